@@ -1,0 +1,14 @@
+#include "app/errortext.h"
+
+namespace zorvik {
+
+std::string errorBoxText(std::string message)
+{
+    // Compared as unsigned bytes, so every letter outside ASCII sorts after
+    // "." too, as it does in any single-byte character set.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
+} // namespace zorvik

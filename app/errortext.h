@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace zorvik {
+
+// The text of the error box: a full stop is added when the last character
+// sorts after "." (a letter or a digit does; ".", ",", ")" and a space do not).
+std::string errorBoxText(std::string message);
+
+} // namespace zorvik

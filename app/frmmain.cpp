@@ -1,0 +1,408 @@
+#include "app/frmmain.h"
+
+#include "app/errortext.h"
+#include "app/frmmesajbox.h"
+#include "app/messagepresenter.h"
+#include "app/texts.h"
+#include "board/beadcell.h"
+#include "board/readout.h"
+#include "board/shape.h"
+#include "exercise/pause.h"
+#include "exercise/textspinbox.h"
+#include "exercise/wholenumber.h"
+#include "input/keypreview.h"
+#include "input/typingfilter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+constexpr QColor kWindowColour(0x0D, 0x0D, 0x0D);
+constexpr QColor kMarkerUnlit(0x4D, 0x4D, 0x4D);
+constexpr QColor kSignificant(0xFF, 0xFF, 0x00);
+constexpr int kPlaybackPause = 200; // two seconds, in 10 ms units
+
+QtMessagePresenter &defaultPresenter()
+{
+    static QtMessagePresenter presenter;
+    return presenter;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QWidget(parent), m_presenter(&defaultPresenter())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(zorvik::mainWindowCaption());
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    createControls();
+    connectHandlers();
+    m_keyPreview = new KeyPreview(this);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::connectHandlers()
+{
+    const auto onClick = [this](QPushButton *button, void (TfrmMain::*handler)(QObject *)) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button, handler] { runHandler([&] { (this->*handler)(button); }); });
+    };
+    onClick(btBaslat, &TfrmMain::btBaslatClick);
+    onClick(btSonucGoster, &TfrmMain::btSonucGosterClick);
+    onClick(btOynat, &TfrmMain::btOynatClick);
+    onClick(btSifirla, &TfrmMain::btSifirlaClick);
+    // Runs on every change of the box, the program's own included.
+    connect(chkSor, &QCheckBox::toggled, this, [this] { chkSorClick(chkSor); });
+    connect(sBoyut, &TTextSpinBox::textChanged, this, [this] { sBoyutChange(sBoyut); });
+    connect(lSayilar, &QTextEdit::textChanged, this, [this] { m_numberList.reset(); });
+}
+
+void TfrmMain::setPresenter(MessagePresenter *presenter)
+{
+    m_presenter = presenter ? presenter : &defaultPresenter();
+}
+
+void TfrmMain::runHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const zorvik::ConversionError &error) {
+        m_presenter->showError(this, zorvik::applicationTitle(),
+                               QString::fromStdString(zorvik::errorBoxText(error.what())));
+    }
+}
+
+TBeadCell *TfrmMain::cell(int rod, int row) const
+{
+    return m_cells[rod][row];
+}
+
+QLabel *TfrmMain::digitLabel(int rod) const
+{
+    QLabel *const labels[] = {nullptr, s1, s2, s3, s4, s5, s6, s7};
+    return labels[rod];
+}
+
+TBeadCell *TfrmMain::holder(zorvik::Bead bead) const
+{
+    switch (bead) {
+    case zorvik::Bead::Active:
+        return imgSekil1;
+    case zorvik::Bead::Resting:
+        return imgSekil2;
+    case zorvik::Bead::Bare:
+        break;
+    }
+    return imgSekil3;
+}
+
+bool TfrmMain::listHoldsFocus() const
+{
+    return lSayilar->hasFocus();
+}
+
+bool TfrmMain::isShortcutKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void TfrmMain::parkFocus()
+{
+    tFocus->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Board and readout ---------------------------------------------------
+
+void TfrmMain::resetReadout()
+{
+    for (int rod = 1; rod <= zorvik::kReadoutDigits; ++rod)
+        digitLabel(rod)->setText(QStringLiteral("0"));
+    im1->setFillColor(kMarkerUnlit);
+    im2->setFillColor(kMarkerUnlit);
+    for (int rod = 1; rod <= zorvik::kReadoutDigits; ++rod) {
+        QPalette palette = digitLabel(rod)->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        digitLabel(rod)->setPalette(palette);
+    }
+}
+
+void TfrmMain::ZorvikSifirla()
+{
+    resetReadout();
+    for (int rod = 1; rod <= zorvik::kRods; ++rod) {
+        for (int row = 0; row < zorvik::kRows; ++row) {
+            const TBeadCell *wanted = holder(zorvik::restBead(row));
+            // A cell that already shows its rest picture is neither reassigned
+            // nor repainted.
+            if (cell(rod, row)->bead() != wanted->bead())
+                cell(rod, row)->assign(*wanted);
+        }
+    }
+}
+
+void TfrmMain::ZorvikKolonDuzenle(int digit, int rod)
+{
+    for (const zorvik::CellChange &change : zorvik::rodChanges(digit))
+        cell(rod, change.row)->assign(*holder(change.bead));
+}
+
+void TfrmMain::ToplamiYaz(qint64 total)
+{
+    if (total < 0) {
+        m_presenter->showMessage(this, zorvik::applicationTitle(), zorvik::negativeTotalMessage());
+        return;
+    }
+    const std::string window = zorvik::sevenDigitWindow(total);
+    for (int rod = 1; rod <= zorvik::kReadoutDigits; ++rod)
+        digitLabel(rod)->setText(QString(QChar::fromLatin1(window[window.size() - rod])));
+    if (total > 999)
+        im1->setFillColor(kSignificant);
+    if (total > 999'999)
+        im2->setFillColor(kSignificant);
+
+    // A total of eight or more digits cannot be set on seven rods: the labels
+    // show its low digits in white and the board stays at rest.
+    const int significant = zorvik::significantDigits(total);
+    if (significant > zorvik::kRods)
+        return;
+    for (int rod = 1; rod <= significant; ++rod) {
+        QPalette palette = digitLabel(rod)->palette();
+        palette.setColor(QPalette::WindowText, kSignificant);
+        digitLabel(rod)->setPalette(palette);
+    }
+    for (int rod = 1; rod <= significant; ++rod)
+        ZorvikKolonDuzenle(digitLabel(rod)->text().toInt(), rod);
+}
+
+// --- Exercise -------------------------------------------------------------
+
+void TfrmMain::setListFontSize(std::int32_t points)
+{
+    // Points follow the screen's text size, as on the system the program was
+    // made for. Sizes of 0 or less, or absurdly large, have no sensible face:
+    // they are held to what can still be drawn.
+    const double pixels = points * logicalDpiY() / 72.0;
+    QFont font = lSayilar->font();
+    font.setPixelSize(static_cast<int>(qBound(1.0, std::round(pixels), 1024.0)));
+    lSayilar->setFont(font);
+}
+
+void TfrmMain::Baslat()
+{
+    setListFontSize(sBoyut->value());
+    lSayilar->clear();
+    m_random.seed(zorvik::freshSeed());
+    const std::int32_t count = sToplanacakSayi->value();
+    QString text;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t end = sBitis->value();
+        const std::int32_t start = sBaslangic->value();
+        text += QString::number(m_random.between(start, end));
+        text += QLatin1Char('\n');
+    }
+    lSayilar->setPlainText(text);
+    lSayilar->moveCursor(QTextCursor::Start);
+    lSayilar->ensureCursorVisible();
+    parkFocus();
+}
+
+void TfrmMain::btBaslatClick(QObject *)
+{
+    if (sBaslangic->value() > sBitis->value())
+        return;
+    ZorvikSifirla();
+    Baslat();
+    parkFocus();
+}
+
+void TfrmMain::sBoyutChange(QObject *)
+{
+    setListFontSize(sBoyut->value());
+}
+
+// --- Summation ------------------------------------------------------------
+
+const zorvik::NumberList &TfrmMain::numberList()
+{
+    // The list is read line by line as it stands when each line's turn comes;
+    // it is split again only after an edit.
+    if (!m_numberList)
+        m_numberList.emplace(lSayilar->toPlainText().toStdString());
+    return *m_numberList;
+}
+
+void TfrmMain::Hesapla()
+{
+    ++m_summations;
+    const auto ended = qScopeGuard([this] {
+        // A close asked for during a playback waits for the last summation,
+        // however it ends.
+        if (--m_summations == 0 && m_closeWhenIdle)
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
+    resetReadout();
+    const int count = numberList().count();
+    if (count == 0)
+        return;
+
+    // Kept in 64 bits: no sum of 32-bit lines that a learner can enter wraps
+    // round to the wrong sign.
+    qint64 total = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string line = zorvik::normaliseLine(numberList().line(i));
+        total += zorvik::toWholeNumber(line);
+        if (chkSor->isChecked()) {
+            chkBekle->setChecked(false);
+            ZorvikSifirla();
+            ToplamiYaz(total);
+            frmMesajBox->lMesaj->setText(zorvik::stepMessage(QString::fromStdString(line)));
+            m_presenter->showModal(frmMesajBox);
+        }
+        if (chkBekle->isChecked()) {
+            ZorvikSifirla();
+            ToplamiYaz(total);
+            Bekle(kPlaybackPause);
+        }
+    }
+    if (!chkBekle->isChecked()) {
+        ZorvikSifirla();
+        ToplamiYaz(total);
+    }
+    parkFocus();
+}
+
+void TfrmMain::btSonucGosterClick(QObject *)
+{
+    if (lSayilar->document()->isEmpty())
+        return;
+    chkBekle->setChecked(false);
+    Hesapla();
+    parkFocus();
+}
+
+void TfrmMain::btOynatClick(QObject *)
+{
+    if (lSayilar->document()->isEmpty())
+        return;
+    chkBekle->setChecked(true);
+    chkSor->setChecked(false);
+    Hesapla();
+    parkFocus();
+}
+
+void TfrmMain::chkSorClick(QObject *)
+{
+    parkFocus();
+}
+
+// --- Keyboard and reset ---------------------------------------------------
+
+void TfrmMain::btSifirlaClick(QObject *)
+{
+    ZorvikSifirla();
+    lSayilar->clear();
+    parkFocus();
+}
+
+void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+{
+    if (listHoldsFocus())
+        return;
+    runHandler([&] {
+        if (key == Qt::Key_Space) {
+            ZorvikSifirla();
+            Baslat();
+        } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Hesapla();
+        } else if (key == Qt::Key_Escape) {
+            chkBekle->setChecked(false);
+            ZorvikSifirla();
+            lSayilar->clear();
+        }
+    });
+}
+
+void TfrmMain::FormKeyPress(QObject *, char32_t &key)
+{
+    const bool discard = listHoldsFocus() ? zorvik::typingFilterDiscards(key)
+                                          : zorvik::commandStateDiscards(key);
+    if (discard)
+        key = 0;
+}
+
+// --- Window ---------------------------------------------------------------
+
+void TfrmMain::FormShow(QObject *)
+{
+    frmMesajBox->move(frmMesajBox->x(), 10);
+    frmMesajBox->move(10, 10);
+}
+
+void TfrmMain::centreOnDesktop()
+{
+    // The frame is not known before the window is on the screen; the style's
+    // title bar height is the best estimate of it.
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border);
+    }
+    const QSize outer = size().grownBy(frame);
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    const QRect desktop = primary->virtualGeometry();
+    const int left = qMax(desktop.left(), desktop.left() + desktop.width() / 2 - outer.width() / 2);
+    const int top = qMax(desktop.top(), desktop.top() + desktop.height() / 2 - outer.height() / 2);
+    move(left, top);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    if (!m_shown) {
+        m_shown = true;
+        FormShow(this);
+        centreOnDesktop();
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmMain::paintEvent(QPaintEvent *)
+{
+    // Painted rather than set in the palette, so that the controls keep the
+    // system's colours wherever no colour of their own is given.
+    QPainter(this).fillRect(rect(), kWindowColour);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *)
+{
+    m_docking.apply(rect());
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // Quitting would end every nested event loop at once and cut a playback's
+    // pauses short: the playback runs to its end, and the window closes then.
+    m_closeWhenIdle = m_summations > 0;
+    if (m_closeWhenIdle) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,271 @@
+// The stored layout of the main window: every control with its place, size,
+// colours, fonts and texts.
+#include "app/frmmain.h"
+
+#include "app/frmmesajbox.h"
+#include "app/panel.h"
+#include "app/platform.h"
+#include "app/statusbar.h"
+#include "board/beadcell.h"
+#include "board/shape.h"
+#include "exercise/textspinbox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using zorvik::Bead;
+using zorvik::pixelFont;
+
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kVerdana = QStringLiteral("Verdana");
+
+constexpr int kRodLeft[] = {0, 468, 394, 320, 246, 172, 98, 24}; // by rod number
+constexpr int kRowTop[] = {23, 70, 129, 176, 223, 270, 317};
+// Rod 5's label stands six pixels right of its rod, over the edge of s4.
+constexpr int kDigitLabelLeft[] = {0, 468, 394, 320, 246, 178, 98, 24};
+constexpr int kDigitLabelTop = 364;
+
+constexpr QColor kWindowColour(0x0D, 0x0D, 0x0D);
+constexpr QColor kFrameFill(0x0C, 0x0C, 0x0C);
+constexpr QColor kFrameBorder(0x1F, 0x31, 0x45);
+constexpr QColor kMarkerUnlit(0x4D, 0x4D, 0x4D);
+
+void setColours(QWidget *widget, QPalette::ColorRole role, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QLabel *makeLabel(const QString &name, const QString &text, QPoint topLeft, const QFont &font,
+                  QColor colour, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    setColours(label, QPalette::WindowText, colour);
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *makeButton(const QString &name, const QString &text, const QRect &rect,
+                        QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    button->setFont(pixelFont(kTahoma, 21, false));
+    return button;
+}
+
+TTextSpinBox *makeSpinBox(const QString &name, const QRect &rect, int start,
+                          zorvik::SpinRange range, zorvik::SpinTyping typing, QWidget *parent)
+{
+    auto *box = new TTextSpinBox(name, rect, start, range, typing, parent);
+    box->setFont(pixelFont(kTahoma, 16, true));
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor(0x15, 0x15, 0x15));
+    palette.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0x80));
+    box->setPalette(palette);
+    return box;
+}
+
+QCheckBox *makeCheckBox(const QString &name, const QRect &rect, QWidget *parent)
+{
+    auto *box = new QCheckBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(rect);
+    return box;
+}
+
+} // namespace
+
+void TfrmMain::createLeftColumn()
+{
+    Shape2 = new TShape(QStringLiteral("Shape2"), QRect(6, 8, 319, 433), kFrameFill, kFrameBorder,
+                        4, this);
+
+    // The master pictures of the board, never shown.
+    const auto makeHolder = [this](const char *name, int top, Bead bead, const char *file) {
+        auto *holder = new TBeadCell(QString::fromLatin1(name), QPoint(8, top), bead,
+                                     QPixmap(QString::fromLatin1(file)), this);
+        holder->hide();
+        return holder;
+    };
+    imgSekil1 = makeHolder("imgSekil1", 482, Bead::Active, ":/assets/bead_active.png");
+    imgSekil2 = makeHolder("imgSekil2", 522, Bead::Resting, ":/assets/bead_resting.png");
+    imgSekil3 = makeHolder("imgSekil3", 567, Bead::Bare, ":/assets/rod_bare.png");
+
+    const QFont captionFont = pixelFont(kTahoma, 15, false);
+    const QColor captionColour(0xCE, 0xCE, 0xCE);
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral(u"TOPLAMA - ÇIKARMA"),
+                       QPoint(22, 232), pixelFont(kTahoma, 27, true), QColor(0x80, 0xFF, 0x80),
+                       this);
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral(u"Kaç Sayı Hesaplanacak"),
+                       QPoint(14, 302), captionFont, captionColour, this);
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral(u"Sayı Aralığı"), QPoint(94, 339),
+                       captionFont, captionColour, this);
+    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral(u"Font Boyutu"),
+                        QPoint(82, 381), captionFont, captionColour, this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/assets/logo.jpg")));
+    Image1->move(16, 19);
+    Image1->adjustSize();
+}
+
+void TfrmMain::createWorkingPanel()
+{
+    pnlIslem = new TPanel(QStringLiteral("pnlIslem"), this);
+    pnlIslem->setGeometry(325, 0, 823, 509);
+
+    Shape3 = new TShape(QStringLiteral("Shape3"), QRect(8, 8, 545, 433), kFrameFill, kFrameBorder,
+                        4, pnlIslem);
+    createBoard();
+    createDigitLabels();
+    Shape1 = new TShape(QStringLiteral("Shape1"), QRect(24, 121, 521, 3), QColor(0xA4, 0xA4, 0xA4),
+                        Qt::black, 1, pnlIslem);
+    im1 = new TShape(QStringLiteral("im1"), QRect(318, 412, 7, 7), kMarkerUnlit, Qt::black, 1,
+                     pnlIslem);
+    im2 = new TShape(QStringLiteral("im2"), QRect(95, 412, 7, 7), kMarkerUnlit, Qt::black, 1,
+                     pnlIslem);
+
+    Label3 = new QLabel(QStringLiteral(u"Göster ve Bekle"), pnlIslem);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(pixelFont(kTahoma, 11, false));
+    setColours(Label3, QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+    Label3->setWordWrap(true);
+    Label3->setGeometry(436, 463, 32, Label3->heightForWidth(32));
+
+    btSonucGoster = makeButton(QStringLiteral("btSonucGoster"), QStringLiteral(u"Sonuç Göster"),
+                               QRect(256, 449, 177, 54), pnlIslem);
+    btBaslat = makeButton(QStringLiteral("btBaslat"), QStringLiteral(u"Başlat"),
+                          QRect(8, 449, 153, 54), pnlIslem);
+    createListPanel();
+    btSifirla = makeButton(QStringLiteral("btSifirla"), QStringLiteral(u"Sıfırla"),
+                           QRect(170, 449, 80, 54), pnlIslem);
+    btOynat = makeButton(QStringLiteral("btOynat"), QStringLiteral("Oynat"),
+                         QRect(477, 448, 77, 54), pnlIslem);
+    chkSor = makeCheckBox(QStringLiteral("chkSor"), QRect(435, 447, 14, 17), pnlIslem);
+}
+
+void TfrmMain::createBoard()
+{
+    for (int rod = 1; rod <= zorvik::kRods; ++rod) {
+        for (int row = 0; row < zorvik::kRows; ++row) {
+            const TBeadCell *picture = holder(zorvik::restBead(row));
+            m_cells[rod][row] = new TBeadCell(QStringLiteral("dugme%1%2").arg(rod).arg(row),
+                                              QPoint(kRodLeft[rod], kRowTop[row]),
+                                              picture->bead(), picture->pixmap(), pnlIslem);
+        }
+    }
+}
+
+void TfrmMain::createDigitLabels()
+{
+    QLabel **labels[] = {nullptr, &s1, &s2, &s3, &s4, &s5, &s6, &s7};
+    // Created in this order so that s5 lies over the edge of s4 it overlaps.
+    for (int rod : {4, 3, 2, 1, 5, 6, 7}) {
+        auto *label = new QLabel(QStringLiteral("0"), pnlIslem);
+        label->setObjectName(QStringLiteral("s%1").arg(rod));
+        label->setGeometry(kDigitLabelLeft[rod], kDigitLabelTop, 74, 68);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(pixelFont(kTahoma, 64, true));
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, kWindowColour);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+        *labels[rod] = label;
+    }
+}
+
+void TfrmMain::createListPanel()
+{
+    Panel1 = new TPanel(QStringLiteral("Panel1"), pnlIslem);
+    Panel1->setCaption(QStringLiteral("Panel1"));
+    Panel1->setGeometry(562, 0, 261, 509);
+
+    Panel2 = new TPanel(QStringLiteral("Panel2"), Panel1);
+    Panel2->setCaption(QStringLiteral(u"Hesaplanacak Sayılar"));
+    Panel2->setFont(pixelFont(kTahoma, 19, false));
+    Panel2->setAutoFillBackground(true);
+    QPalette palette = Panel2->palette();
+    palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    Panel2->setPalette(palette);
+
+    lSayilar = new QTextEdit(Panel1);
+    lSayilar->setObjectName(QStringLiteral("lSayilar"));
+    lSayilar->setAcceptRichText(false);
+    lSayilar->setFrameStyle(QFrame::NoFrame);
+    lSayilar->setLineWrapMode(QTextEdit::NoWrap);
+    lSayilar->setTabChangesFocus(true);
+    lSayilar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lSayilar->setFont(pixelFont(kVerdana, 53, true));
+    lSayilar->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
+    QPalette listPalette;
+    listPalette.setColor(QPalette::Base, Qt::black);
+    listPalette.setColor(QPalette::Text, Qt::yellow);
+    lSayilar->setPalette(listPalette);
+
+    Panel1->docking().add(Panel2, Dock::Top, 29);
+    Panel1->docking().add(lSayilar, Dock::Fill);
+}
+
+void TfrmMain::createControls()
+{
+    resize(kClientSize);
+
+    createLeftColumn();
+    createWorkingPanel();
+
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->setAutoFillBackground(true);
+
+    tFocus = new QLineEdit(QStringLiteral("tFocus"), this);
+    tFocus->setObjectName(QStringLiteral("tFocus"));
+    tFocus->setGeometry(-60, 445, 41, 21);
+
+    using zorvik::SpinTyping;
+    sToplanacakSayi = makeSpinBox(QStringLiteral("sToplanacakSayi"), QRect(166, 295, 57, 29), 2,
+                                  {1, 100}, SpinTyping::Refused, this);
+    sBaslangic = makeSpinBox(QStringLiteral("sBaslangic"), QRect(166, 334, 68, 29), 1, {0, 0},
+                             SpinTyping::Filtered, this);
+    sBitis = makeSpinBox(QStringLiteral("sBitis"), QRect(236, 334, 83, 29), 200, {0, 0},
+                         SpinTyping::Filtered, this);
+    sBoyut = makeSpinBox(QStringLiteral("sBoyut"), QRect(166, 374, 57, 29), 40, {0, 0},
+                         SpinTyping::Refused, this);
+
+    chkBekle = makeCheckBox(QStringLiteral("chkBekle"), QRect(-35, 409, 19, 17), this);
+    chkBekle->setFont(pixelFont(kTahoma, 19, false));
+    setColours(chkBekle, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+
+    m_docking.add(StatusBar1, Dock::Bottom, TStatusBar::kHeight);
+    m_docking.add(pnlIslem, Dock::Right, 823);
+    pnlIslem->docking().add(Panel1, Dock::Right, 261);
+
+    frmMesajBox = new TfrmMesajBox(this);
+    setTabOrder();
+}
+
+void TfrmMain::setTabOrder()
+{
+    // The four buttons, the list and the box of the working panel come first,
+    // then the hidden edit, the settings and the hidden playback flag.
+    const QList<QWidget *> cycle = {btBaslat, btSonucGoster, lSayilar, btSifirla,
+                                    btOynat, chkSor, tFocus, sToplanacakSayi,
+                                    sBaslangic, sBitis, sBoyut, chkBekle};
+    for (qsizetype i = 0; i + 1 < cycle.size(); ++i)
+        QWidget::setTabOrder(cycle[i], cycle[i + 1]);
+    for (QWidget *widget : {static_cast<QWidget *>(pnlIslem), static_cast<QWidget *>(Panel1),
+                            static_cast<QWidget *>(Panel2), static_cast<QWidget *>(StatusBar1)})
+        widget->setFocusPolicy(Qt::NoFocus);
+}

@@ -1,0 +1,93 @@
+#include "app/frmmesajbox.h"
+
+#include "app/platform.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct Design {
+    QSize client{371, 114};
+    QRect message{8, 16, 355, 46};
+    QRect button{8, 72, 105, 34};
+    int messagePixels = 32;
+    int buttonPixels = 13;
+};
+
+QRect scaled(QRect r, double f)
+{
+    return QRect(qRound(r.x() * f), qRound(r.y() * f), qRound(r.width() * f),
+                 qRound(r.height() * f));
+}
+
+void setTextColour(QWidget *widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TfrmMesajBox::TfrmMesajBox(QWidget *owner)
+    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMesajBox"));
+    setWindowTitle(QStringLiteral("Bilgi"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0x003535));
+    setPalette(palette);
+
+    btDevam = new QPushButton(QStringLiteral("Devam"), this);
+    btDevam->setObjectName(QStringLiteral("btDevam"));
+    // Not the default button: Enter presses "Devam" only while it holds the
+    // focus, which it always does, being the one control that takes it.
+    btDevam->setAutoDefault(true);
+    btDevam->setDefault(false);
+    setTextColour(btDevam, QColor(0x00FFFF));
+
+    lMesaj = new QLabel(this);
+    lMesaj->setObjectName(QStringLiteral("lMesaj"));
+    lMesaj->setWordWrap(true);
+    lMesaj->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(lMesaj, QColor(0x80FF80));
+
+    btDevam->setFocus();
+    connect(btDevam, &QPushButton::clicked, this, [this] { btDevamClick(btDevam); });
+    applyScale(zorvik::textScaleFactor(this));
+}
+
+void TfrmMesajBox::applyScale(double factor)
+{
+    if (factor <= 0)
+        factor = 1;
+    m_scale = factor;
+    const Design design;
+    setFixedSize(qRound(design.client.width() * factor), qRound(design.client.height() * factor));
+    lMesaj->setGeometry(scaled(design.message, factor));
+    btDevam->setGeometry(scaled(design.button, factor));
+    lMesaj->setFont(zorvik::pixelFont(QStringLiteral("Verdana"),
+                                      qRound(design.messagePixels * factor), true));
+    btDevam->setFont(zorvik::pixelFont(QStringLiteral("Tahoma"),
+                                       qRound(design.buttonPixels * factor), false));
+}
+
+void TfrmMesajBox::btDevamClick(QObject *)
+{
+    reject();
+}
+
+void TfrmMesajBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

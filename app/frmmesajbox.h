@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The small always-on-top window of step mode: one line of large text and
+// "Devam". It is shown only modally and hidden, never destroyed, between shows.
+class TfrmMesajBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmMesajBox(QWidget *owner);
+
+    QPushButton *btDevam;
+    QLabel *lMesaj;
+
+    // Lays the window out for a screen whose text is factor times the size
+    // it has at 96 DPI.
+    void applyScale(double factor);
+    double scale() const { return m_scale; }
+
+public slots:
+    void btDevamClick(QObject *sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    double m_scale = 0;
+};

@@ -1,0 +1,15 @@
+#include "app/frmmain.h"
+#include "app/platform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    zorvik::switchOffDpiScaling();
+    QApplication application(argc, argv);
+    zorvik::installFontFallbacks();
+
+    TfrmMain frmMain;
+    frmMain.show();
+    return application.exec();
+}

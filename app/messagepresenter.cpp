@@ -1,0 +1,30 @@
+#include "app/messagepresenter.h"
+
+#include <QDialog>
+#include <QMessageBox>
+
+namespace {
+
+void execBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+void QtMessagePresenter::showError(QWidget *parent, const QString &caption, const QString &text)
+{
+    execBox(parent, QMessageBox::Critical, caption, text);
+}
+
+void QtMessagePresenter::showMessage(QWidget *parent, const QString &caption, const QString &text)
+{
+    execBox(parent, QMessageBox::NoIcon, caption, text);
+}
+
+void QtMessagePresenter::showModal(QDialog *window)
+{
+    window->exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+// The little that differs between the systems the program runs on.
+namespace zorvik {
+
+// The main window is laid out in device pixels and must not be scaled with
+// the screen's DPI; call before the application object exists.
+void switchOffDpiScaling();
+
+// Tahoma and Verdana are system fonts on Windows. Elsewhere a metric-compatible
+// Tahoma and DejaVu Sans stand in; both have every Turkish letter.
+void installFontFallbacks();
+
+// A font of the given family with a character height in pixels.
+QFont pixelFont(const QString &family, int pixels, bool bold);
+
+// How much larger than at 96 DPI the screen's text is: the message window
+// follows the screen's text size by this factor.
+double textScaleFactor(const QWidget *widget);
+
+} // namespace zorvik

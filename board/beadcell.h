@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/beadpattern.h"
+
+#include <QLabel>
+
+// A picture box of the bead board, or one of the hidden holders of the three
+// master pictures. It remembers which picture it holds, so the board can tell
+// the pictures apart without decoding or encoding them.
+class TBeadCell : public QLabel {
+    Q_OBJECT
+public:
+    TBeadCell(const QString &name, QPoint topLeft, zorvik::Bead bead, const QPixmap &picture,
+              QWidget *parent);
+
+    zorvik::Bead bead() const { return m_bead; }
+    // Takes a copy of another box's picture.
+    void assign(const TBeadCell &holder);
+
+private:
+    zorvik::Bead m_bead;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "exercise/spinvalue.h"
+
+#include <QAbstractSpinBox>
+
+// An integer spin box whose value is whatever its text reads as: text that
+// does not convert reads as the minimum, and reading never clamps or changes
+// the text. Bounds apply only when stepping and when the focus leaves.
+class TTextSpinBox : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    TTextSpinBox(const QString &name, const QRect &rect, std::int32_t start,
+                 zorvik::SpinRange range, zorvik::SpinTyping typing, QWidget *parent);
+
+    std::int32_t value() const;
+    QString text() const;
+    void setText(const QString &text);
+    zorvik::SpinRange range() const { return m_range; }
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &) const override {}
+
+signals:
+    void textChanged();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool refusesKey(const QKeyEvent *event) const;
+
+    zorvik::SpinRange m_range;
+    zorvik::SpinTyping m_typing;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zorvik {
+
+// The one rule by which text becomes a 32-bit signed whole number: leading
+// spaces, at most one sign, then decimal digits or a hexadecimal prefix ("$",
+// "x", "X", "0x", "0X") with hexadecimal digits, running to the end.
+std::optional<std::int32_t> parseWholeNumber(std::string_view text);
+
+// "'<text>' is not a valid integer value", with the whole text as given.
+std::string notAWholeNumberMessage(std::string_view text);
+
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(std::string_view text);
+};
+
+// As parseWholeNumber, but a text that does not convert throws ConversionError.
+std::int32_t toWholeNumber(std::string_view text);
+
+} // namespace zorvik

@@ -3,6 +3,7 @@
 #include "app/errortext.h"
 #include "app/frmmesajbox.h"
 #include "app/messagepresenter.h"
+#include "app/platform.h"
 #include "app/texts.h"
 #include "board/beadcell.h"
 #include "board/readout.h"
@@ -47,6 +48,8 @@ QtMessagePresenter &defaultPresenter()
 TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent), m_presenter(&defaultPresenter())
 {
+    static const bool fontsReady = (zorvik::installFontFallbacks(), true);
+    Q_UNUSED(fontsReady);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(zorvik::mainWindowCaption());
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));

@@ -7,7 +7,6 @@ int main(int argc, char *argv[])
 {
     zorvik::switchOffDpiScaling();
     QApplication application(argc, argv);
-    zorvik::installFontFallbacks();
 
     TfrmMain frmMain;
     frmMain.show();

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
@@ -200,9 +201,9 @@ void TfrmMain::setListFontSize(std::int32_t points)
     // Points follow the screen's text size, as on the system the program was
     // made for. Sizes of 0 or less, or absurdly large, have no sensible face:
     // they are held to what can still be drawn.
-    const double pixels = points * logicalDpiY() / 72.0;
+    const double pixels = double(points) * logicalDpiY() / 72.0;
     QFont font = lSayilar->font();
-    font.setPixelSize(static_cast<int>(qBound(1.0, std::round(pixels), 1024.0)));
+    font.setPixelSize(static_cast<int>(qBound(1.0, std::round(pixels), 16384.0)));
     lSayilar->setFont(font);
 }
 
@@ -222,6 +223,8 @@ void TfrmMain::Baslat()
     lSayilar->setPlainText(text);
     lSayilar->moveCursor(QTextCursor::Start);
     lSayilar->ensureCursorVisible();
+    // A line taller than the list is shown from its top, not from the caret.
+    lSayilar->verticalScrollBar()->setValue(0);
     parkFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -90,4 +91,23 @@ void TfrmMesajBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TfrmMesajBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Some systems show tool windows without activating them; "Devam" must
+    // take Enter and Space at once.
+    m_activeBefore = QApplication::activeWindow();
+    activateWindow();
+    btDevam->setFocus();
+}
+
+void TfrmMesajBox::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // The window that was active before gets activation, and with it its
+    // focused control, back.
+    if (m_activeBefore && m_activeBefore != this)
+        m_activeBefore->activateWindow();
 }

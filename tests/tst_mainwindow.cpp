@@ -1,0 +1,901 @@
+// The main window as laid out: every control's kind, place, texts, fonts and
+// colours, the tab cycle, resizing, start-up placement, and the step message
+// window with its modal show.
+#include "testsupport.h"
+
+#include "app/panel.h"
+#include "app/statusbar.h"
+#include "exercise/textspinbox.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const QString kApplicationTitle = QStringLiteral(u"Zorvik - Toplama ve Çıkarma");
+const QString kTurkishLetters = QStringLiteral(u"çğıİöşüÇĞÖŞÜ");
+
+// Rod lefts by rod number, row tops by row number.
+constexpr int kRodLeft[] = {0, 468, 394, 320, 246, 172, 98, 24};
+constexpr int kRowTop[] = {23, 70, 129, 176, 223, 270, 317};
+
+// The tab cycle of the window, starting at "Başlat".
+const QStringList kTabCycle = {
+    QStringLiteral("btBaslat"),        QStringLiteral("btSonucGoster"),
+    QStringLiteral("lSayilar"),        QStringLiteral("btSifirla"),
+    QStringLiteral("btOynat"),         QStringLiteral("chkSor"),
+    QStringLiteral("tFocus"),          QStringLiteral("sToplanacakSayi"),
+    QStringLiteral("sBaslangic"),      QStringLiteral("sBitis"),
+    QStringLiteral("sBoyut"),          QStringLiteral("chkBekle"),
+};
+
+QWidget *control(const TfrmMain &w, const QString &name)
+{
+    return w.findChild<QWidget *>(name);
+}
+
+// The caption a label, button or panel shows.
+QString shownText(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (auto *panel = qobject_cast<const TPanel *>(widget))
+        return panel->caption();
+    return QStringLiteral("<no caption>");
+}
+
+QColor pixel(const QImage &image, QPoint at)
+{
+    return QColor(image.pixel(at));
+}
+
+// The centring rule of the first show: the outer rectangle in the middle of
+// the desktop, each division rounding toward zero, never left of or above
+// the desktop's corner.
+QPoint centredOn(const QRect &desktop, const QSize &outer)
+{
+    return QPoint(qMax(desktop.left(), desktop.left() + desktop.width() / 2 - outer.width() / 2),
+                  qMax(desktop.top(), desktop.top() + desktop.height() / 2 - outer.height() / 2));
+}
+
+// Runs action once the modal show of the message window is under way, and
+// reports what the window looked like at that moment. Should the action fail
+// to close the window, it is closed anyway so that the test cannot hang.
+struct ModalRun {
+    bool shownDuringRun = false;
+    QWidget *focusDuringRun = nullptr;
+    QWidget *modalDuringRun = nullptr;
+    bool openAfterAction = false;
+    int result = -1;
+
+    ModalRun(TfrmMesajBox *box, const std::function<void()> &action)
+    {
+        QTimer::singleShot(0, box, [this, box, action] {
+            QCoreApplication::processEvents(); // the activation of the shown window
+            shownDuringRun = box->isVisible();
+            focusDuringRun = QApplication::focusWidget();
+            modalDuringRun = QApplication::activeModalWidget();
+            action();
+            openAfterAction = box->isVisible();
+            if (openAfterAction)
+                box->done(QDialog::Rejected);
+        });
+        result = box->exec();
+    }
+};
+
+// The ways of ending a modal show of the message window.
+enum CloseWay { ClickDevam, PressEnter, PressKeypadEnter, PressSpace, CloseWindow };
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { closeAllWindows(); }
+
+    // Layout at the stored size
+    void controlStandsInPlace_data();
+    void controlStandsInPlace();
+    void boardCellsStandOnTheGrid();
+    void labelOfPlaybackBoxWrapsToThreeLines();
+    void statusBarPanelsHaveFixedEdges();
+
+    // Texts and start values
+    void controlShowsItsText_data();
+    void controlShowsItsText();
+    void captionsAndKeyLegend();
+    void controlsHoldTheirStartValues();
+
+    // Fonts and colours
+    void fontHasARealFaceWithTurkishLetters_data();
+    void fontHasARealFaceWithTurkishLetters();
+    void controlUsesItsFontAndColour_data();
+    void controlUsesItsFontAndColour();
+    void mainWindowFontsArePixelSized();
+    void windowShowsItsColours_data();
+    void windowShowsItsColours();
+
+    // Keyboard
+    void tabWalksTheCycle_data();
+    void tabWalksTheCycle();
+
+    // Resizing
+    void widerWindowMovesOnlyTheWorkingPanel();
+    void tallerWindowGrowsOnlyTheList();
+    void narrowWindowLetsWorkingPanelCoverLeftColumn();
+    void lastStatusPanelReachesRightEnd_data();
+    void lastStatusPanelReachesRightEnd();
+
+    // Start-up
+    void messageWindowIsPlacedBeforeItIsShown();
+    void mainWindowIsCentredOnDesktop_data();
+    void mainWindowIsCentredOnDesktop();
+    void firstFocusIsOnBaslat();
+    void windowHasProgramIcon();
+
+    // Step message window
+    void messageWindowIsLaidOut();
+    void messageWindowScalesWithTextSize_data();
+    void messageWindowScalesWithTextSize();
+    void modalShowEnds_data();
+    void modalShowEnds();
+    void escapeLeavesMessageWindowOpen();
+    void modalShowBlocksMainWindowAndRestoresFocus();
+    void messageWindowKeepsItsPlaceBetweenShows();
+
+    // Pictures
+    void logoAndCellPicturesHaveTheirSizes();
+};
+
+// --- Layout at the stored size -----------------------------------------------
+
+void TestMainWindow::controlStandsInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("autoSize"); // only the top-left corner is fixed
+    QTest::addColumn<bool>("shown");
+
+    const auto row = [](const char *name, const char *kind, const char *parent, QRect rect,
+                        bool autoSize = false, bool shown = true) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(kind)
+                            << QString::fromLatin1(parent) << rect << autoSize << shown;
+    };
+    // Left column
+    row("Shape2", "TShape", "frmMain", {6, 8, 319, 433});
+    row("imgSekil1", "TBeadCell", "frmMain", {8, 482, 74, 47}, false, false);
+    row("imgSekil2", "TBeadCell", "frmMain", {8, 522, 74, 47}, false, false);
+    row("imgSekil3", "TBeadCell", "frmMain", {8, 567, 74, 47}, false, false);
+    row("Label5", "QLabel", "frmMain", {22, 232, 289, 33}, true);
+    row("Label1", "QLabel", "frmMain", {14, 302, 149, 18}, true);
+    row("Label2", "QLabel", "frmMain", {94, 339, 67, 18}, true);
+    row("Label11", "QLabel", "frmMain", {82, 381, 80, 18}, true);
+    row("Image1", "QLabel", "frmMain", {16, 19, 300, 207});
+    row("pnlIslem", "TPanel", "frmMain", {325, 0, 823, 509});
+    row("StatusBar1", "TStatusBar", "frmMain", {0, 509, 1148, 19});
+    row("tFocus", "QLineEdit", "frmMain", {-60, 445, 41, 21});
+    row("sToplanacakSayi", "TTextSpinBox", "frmMain", {166, 295, 57, 29});
+    row("sBaslangic", "TTextSpinBox", "frmMain", {166, 334, 68, 29});
+    row("sBitis", "TTextSpinBox", "frmMain", {236, 334, 83, 29});
+    row("sBoyut", "TTextSpinBox", "frmMain", {166, 374, 57, 29});
+    row("chkBekle", "QCheckBox", "frmMain", {-35, 409, 19, 17});
+    // Working panel
+    row("Shape3", "TShape", "pnlIslem", {8, 8, 545, 433});
+    row("s4", "QLabel", "pnlIslem", {246, 364, 74, 68});
+    row("s3", "QLabel", "pnlIslem", {320, 364, 74, 68});
+    row("s2", "QLabel", "pnlIslem", {394, 364, 74, 68});
+    row("s1", "QLabel", "pnlIslem", {468, 364, 74, 68});
+    row("s5", "QLabel", "pnlIslem", {178, 364, 74, 68}); // not under rod 5 (172)
+    row("s6", "QLabel", "pnlIslem", {98, 364, 74, 68});
+    row("s7", "QLabel", "pnlIslem", {24, 364, 74, 68});
+    row("Shape1", "TShape", "pnlIslem", {24, 121, 521, 3});
+    row("im1", "TShape", "pnlIslem", {318, 412, 7, 7});
+    row("im2", "TShape", "pnlIslem", {95, 412, 7, 7});
+    row("Label3", "QLabel", "pnlIslem", {436, 463, 32, 39}, true);
+    row("btSonucGoster", "QPushButton", "pnlIslem", {256, 449, 177, 54});
+    row("btBaslat", "QPushButton", "pnlIslem", {8, 449, 153, 54});
+    row("Panel1", "TPanel", "pnlIslem", {562, 0, 261, 509});
+    row("btSifirla", "QPushButton", "pnlIslem", {170, 449, 80, 54});
+    row("btOynat", "QPushButton", "pnlIslem", {477, 448, 77, 54}); // one pixel higher
+    row("chkSor", "QCheckBox", "pnlIslem", {435, 447, 14, 17});
+    // List panel
+    row("Panel2", "TPanel", "Panel1", {0, 0, 261, 29});
+    row("lSayilar", "QTextEdit", "Panel1", {0, 29, 261, 480});
+}
+
+void TestMainWindow::controlStandsInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    QFETCH(bool, autoSize);
+    QFETCH(bool, shown);
+
+    WindowFixture w;
+    QCOMPARE(w->size(), QSize(1148, 528));
+    QWidget *widget = control(*w.window, name);
+    QVERIFY2(widget, qPrintable(name));
+    QVERIFY2(widget->inherits(kind), widget->metaObject()->className());
+    QVERIFY(widget->parentWidget());
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    if (autoSize)
+        QCOMPARE(widget->pos(), rect.topLeft());
+    else
+        QCOMPARE(widget->geometry(), rect);
+    // The controls outside the client area still count as visible and enabled:
+    // they take the focus.
+    QCOMPARE(widget->isVisibleTo(w.window.get()), shown);
+    QVERIFY(widget->isEnabled());
+}
+
+void TestMainWindow::boardCellsStandOnTheGrid()
+{
+    WindowFixture w;
+    for (int rod = 1; rod <= 7; ++rod) {
+        for (int row = 0; row < 7; ++row) {
+            const QString name = QStringLiteral("dugme%1%2").arg(rod).arg(row);
+            auto *cell = w->findChild<TBeadCell *>(name);
+            QVERIFY2(cell, qPrintable(name));
+            QCOMPARE(cell, w->cell(rod, row));
+            QCOMPARE(cell->parentWidget(), static_cast<QWidget *>(w->pnlIslem));
+            QCOMPARE(cell->geometry(), QRect(kRodLeft[rod], kRowTop[row], 74, 47));
+            QCOMPARE(cell->pixmap().size(), QSize(74, 47));
+            QVERIFY(cell->isVisible());
+        }
+    }
+}
+
+void TestMainWindow::labelOfPlaybackBoxWrapsToThreeLines()
+{
+    // "Göster ve Bekle" keeps its width and takes the height of one word a line.
+    WindowFixture w;
+    QCOMPARE(w->Label3->width(), 32);
+    QVERIFY(w->Label3->wordWrap());
+    const QFontMetrics metrics(w->Label3->font());
+    const int twoLines = metrics.height() + metrics.lineSpacing();
+    const int fourLines = metrics.height() + 3 * metrics.lineSpacing();
+    QVERIFY2(w->Label3->height() > twoLines && w->Label3->height() < fourLines,
+             qPrintable(QString::number(w->Label3->height())));
+}
+
+void TestMainWindow::statusBarPanelsHaveFixedEdges()
+{
+    WindowFixture w;
+    QCOMPARE(w->StatusBar1->panel(0)->geometry(), QRect(0, 0, 120, 19));
+    QCOMPARE(w->StatusBar1->panel(1)->geometry(), QRect(120, 0, 150, 19));
+    QCOMPARE(w->StatusBar1->panel(2)->geometry(), QRect(270, 0, 140, 19));
+    QCOMPARE(w->StatusBar1->panel(3)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(w->StatusBar1->panel(i)->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
+}
+
+// --- Texts and start values --------------------------------------------------
+
+void TestMainWindow::controlShowsItsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    const auto row = [](const char *name, const QString &text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << text;
+    };
+    row("Label5", QStringLiteral(u"TOPLAMA - ÇIKARMA"));
+    row("Label1", QStringLiteral(u"Kaç Sayı Hesaplanacak"));
+    row("Label2", QStringLiteral(u"Sayı Aralığı"));
+    row("Label11", QStringLiteral(u"Font Boyutu"));
+    row("Label3", QStringLiteral(u"Göster ve Bekle"));
+    row("btBaslat", QStringLiteral(u"Başlat"));
+    row("btSonucGoster", QStringLiteral(u"Sonuç Göster"));
+    row("btSifirla", QStringLiteral(u"Sıfırla"));
+    row("btOynat", QStringLiteral(u"Oynat"));
+    row("chkSor", QString());
+    row("chkBekle", QString());
+    row("pnlIslem", QString());
+    row("Panel1", QStringLiteral(u"Panel1"));
+    row("Panel2", QStringLiteral(u"Hesaplanacak Sayılar"));
+}
+
+void TestMainWindow::controlShowsItsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    TfrmMain window;
+    QWidget *widget = control(window, name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(shownText(widget), text);
+}
+
+void TestMainWindow::captionsAndKeyLegend()
+{
+    WindowFixture w;
+    QCOMPARE(w->windowTitle(), QStringLiteral(u"Zorvik v1.0"));
+    QCOMPARE(w->StatusBar1->panel(3)->text(),
+             QStringLiteral(u"  [Aralık Çubuğu] Başlat      "
+                            u"[ Enter] Sonuç Göster     [Esc] Sıfırla"));
+    // The application title is the error box's caption only: no window caption
+    // or taskbar entry may carry it, and the display name would be appended to
+    // window captions by some window systems.
+    QVERIFY(!QGuiApplication::applicationDisplayName().contains(kApplicationTitle));
+    QVERIFY(!w->windowTitle().contains(kApplicationTitle));
+}
+
+void TestMainWindow::controlsHoldTheirStartValues()
+{
+    WindowFixture w;
+    QCOMPARE(w->sToplanacakSayi->text(), QStringLiteral("2"));
+    QCOMPARE(w->sBaslangic->text(), QStringLiteral("1"));
+    QCOMPARE(w->sBitis->text(), QStringLiteral("200"));
+    QCOMPARE(w->sBoyut->text(), QStringLiteral("40"));
+    QVERIFY(!w->chkSor->isChecked());
+    QVERIFY(!w->chkBekle->isChecked());
+    QCOMPARE(w->tFocus->text(), QStringLiteral("tFocus"));
+    QVERIFY(w->lSayilar->document()->isEmpty());
+    QCOMPARE(readoutDigits(*w.window), QStringLiteral("0000000"));
+    QCOMPARE(yellowLabels(*w.window), QString());
+    QCOMPARE(litMarkers(*w.window), QString());
+    QCOMPARE(boardPicture(*w.window), restBoard());
+}
+
+// --- Fonts and colours -------------------------------------------------------
+
+void TestMainWindow::fontHasARealFaceWithTurkishLetters_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QStringList>("faces"); // families that may stand for it
+
+    const QStringList tahoma = {QStringLiteral("Tahoma")};
+    // Verdana is a Windows font; DejaVu Sans is its stand-in elsewhere.
+    const QStringList verdana = {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+    QTest::newRow("Tahoma 11") << "Tahoma" << 11 << false << tahoma;
+    QTest::newRow("Tahoma 13") << "Tahoma" << 13 << false << tahoma;
+    QTest::newRow("Tahoma 15") << "Tahoma" << 15 << false << tahoma;
+    QTest::newRow("Tahoma 16 bold") << "Tahoma" << 16 << true << tahoma;
+    QTest::newRow("Tahoma 19") << "Tahoma" << 19 << false << tahoma;
+    QTest::newRow("Tahoma 21") << "Tahoma" << 21 << false << tahoma;
+    QTest::newRow("Tahoma 27 bold") << "Tahoma" << 27 << true << tahoma;
+    QTest::newRow("Tahoma 64 bold") << "Tahoma" << 64 << true << tahoma;
+    QTest::newRow("Verdana 32 bold") << "Verdana" << 32 << true << verdana;
+    QTest::newRow("Verdana 53 bold") << "Verdana" << 53 << true << verdana;
+}
+
+void TestMainWindow::fontHasARealFaceWithTurkishLetters()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QStringList, faces);
+
+    TfrmMain window; // makes the stand-in faces known
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+
+    const QFontInfo info(font);
+    QVERIFY2(faces.contains(info.family()), qPrintable(info.family()));
+    QCOMPARE(info.pixelSize(), pixels);
+
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    QVERIFY2(faces.contains(raw.familyName(), Qt::CaseInsensitive), qPrintable(raw.familyName()));
+    // A bold font must come from a bold face, not from a plain face made
+    // thicker by the renderer.
+    const QString style = raw.styleName();
+    QCOMPARE(style.contains(QStringLiteral("Bold"), Qt::CaseInsensitive), bold);
+    for (const QChar letter : kTurkishLetters)
+        QVERIFY2(raw.supportsCharacter(letter), qPrintable(QString(letter)));
+}
+
+void TestMainWindow::controlUsesItsFontAndColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("role");   // palette role of the text colour
+    QTest::addColumn<QColor>("colour"); // invalid: the system's colour
+
+    const auto row = [](const char *name, const char *family, int pixels, bool bold,
+                        QPalette::ColorRole role = QPalette::WindowText,
+                        QColor colour = QColor()) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(family) << pixels
+                            << bold << int(role) << colour;
+    };
+    const QColor caption(0xCE, 0xCE, 0xCE);
+    row("Label5", "Tahoma", 27, true, QPalette::WindowText, QColor(0x80, 0xFF, 0x80));
+    row("Label1", "Tahoma", 15, false, QPalette::WindowText, caption);
+    row("Label2", "Tahoma", 15, false, QPalette::WindowText, caption);
+    row("Label11", "Tahoma", 15, false, QPalette::WindowText, caption);
+    row("Label3", "Tahoma", 11, false, QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+    for (const char *digit : {"s1", "s2", "s3", "s4", "s5", "s6", "s7"})
+        row(digit, "Tahoma", 64, true, QPalette::WindowText, Qt::white);
+    for (const char *button : {"btBaslat", "btSonucGoster", "btSifirla", "btOynat"})
+        row(button, "Tahoma", 21, false);
+    for (const char *spin : {"sToplanacakSayi", "sBaslangic", "sBitis", "sBoyut"})
+        row(spin, "Tahoma", 16, true, QPalette::Text, QColor(0xFF, 0xFF, 0x80));
+    row("chkBekle", "Tahoma", 19, false, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    row("Panel2", "Tahoma", 19, false, QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    row("lSayilar", "Verdana", 53, true, QPalette::Text, Qt::yellow);
+    row("lMesaj", "Verdana", 32, true, QPalette::WindowText, QColor(0x80, 0xFF, 0x80));
+    row("btDevam", "Tahoma", 13, false, QPalette::ButtonText, QColor(0x00, 0xFF, 0xFF));
+}
+
+void TestMainWindow::controlUsesItsFontAndColour()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(int, role);
+    QFETCH(QColor, colour);
+
+    TfrmMain window;
+    window.frmMesajBox->applyScale(1);
+    QWidget *widget = control(window, name);
+    QVERIFY2(widget, qPrintable(name));
+    const QFont font = widget->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    if (colour.isValid())
+        QCOMPARE(widget->palette().color(QPalette::ColorRole(role)), colour);
+}
+
+void TestMainWindow::mainWindowFontsArePixelSized()
+{
+    // Pixel heights do not follow the screen's DPI, so the main window looks
+    // the same at any DPI setting.
+    TfrmMain window;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->window() != &window || !widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QVERIFY2(widget->font().pixelSize() > 0, qPrintable(widget->objectName()));
+    }
+}
+
+void TestMainWindow::windowShowsItsColours_data()
+{
+    QTest::addColumn<QPoint>("at"); // in the window's client area
+    QTest::addColumn<QColor>("colour");
+
+    const QPoint panel(325, 0);   // pnlIslem
+    const QPoint list(887, 0);    // Panel1
+    const QColor frameBorder(0x1F, 0x31, 0x45);
+    const QColor frameFill(0x0C, 0x0C, 0x0C);
+    const QColor window(0x0D, 0x0D, 0x0D);
+    QTest::newRow("window below the left frame") << QPoint(5, 480) << window;
+    QTest::newRow("hidden holder imgSekil1") << QPoint(45, 495) << window;
+    QTest::newRow("Shape2 left border") << QPoint(7, 200) << frameBorder;
+    QTest::newRow("Shape2 right border") << QPoint(323, 200) << frameBorder;
+    QTest::newRow("Shape2 fill") << QPoint(12, 430) << frameFill;
+    QTest::newRow("Shape3 left border") << panel + QPoint(9, 200) << frameBorder;
+    QTest::newRow("Shape3 bottom border") << panel + QPoint(300, 439) << frameBorder;
+    QTest::newRow("Shape3 fill") << panel + QPoint(14, 14) << frameFill;
+    QTest::newRow("beam fill") << panel + QPoint(300, 122) << QColor(0xA4, 0xA4, 0xA4);
+    QTest::newRow("beam border") << panel + QPoint(300, 121) << QColor(Qt::black);
+    QTest::newRow("marker im1") << panel + QPoint(321, 415) << QColor(0x4D, 0x4D, 0x4D);
+    QTest::newRow("marker im2") << panel + QPoint(98, 415) << QColor(0x4D, 0x4D, 0x4D);
+    QTest::newRow("marker border") << panel + QPoint(318, 412) << QColor(Qt::black);
+    QTest::newRow("digit label s1 background") << panel + QPoint(470, 366) << window;
+    QTest::newRow("Panel2 fill") << list + QPoint(3, 3) << QColor(0xA6, 0xCA, 0xF0);
+    QTest::newRow("lSayilar background") << list + QPoint(20, 229) << QColor(Qt::black);
+}
+
+void TestMainWindow::windowShowsItsColours()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+
+    WindowFixture w;
+    QVERIFY(w->imgSekil1->isHidden());
+    QVERIFY(w->imgSekil2->isHidden());
+    QVERIFY(w->imgSekil3->isHidden());
+    const QImage image = w->grab().toImage();
+    QCOMPARE(image.size(), QSize(1148, 528));
+    QCOMPARE(pixel(image, at), colour);
+}
+
+// --- Keyboard ----------------------------------------------------------------
+
+void TestMainWindow::tabWalksTheCycle_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QStringList>("visited"); // after each of twelve presses
+
+    QStringList forward;
+    QStringList backward;
+    for (int press = 1; press <= kTabCycle.size(); ++press) {
+        forward << kTabCycle.at(press % kTabCycle.size());
+        backward << kTabCycle.at((kTabCycle.size() - press) % kTabCycle.size());
+    }
+    QTest::newRow("Tab") << false << forward;
+    QTest::newRow("Shift+Tab") << true << backward;
+}
+
+void TestMainWindow::tabWalksTheCycle()
+{
+    QFETCH(bool, backwards);
+    QFETCH(QStringList, visited);
+
+    WindowFixture w;
+    w->btBaslat->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->btBaslat));
+    QStringList names;
+    for (int press = 0; press < visited.size(); ++press) {
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *focus = QApplication::focusWidget();
+        names << (focus ? focus->objectName() : QStringLiteral("<none>"));
+    }
+    QCOMPARE(names, visited);
+    // Walking the cycle changes nothing else.
+    QVERIFY(w->lSayilar->document()->isEmpty());
+    QVERIFY(!w->chkSor->isChecked());
+    QVERIFY(!w->chkBekle->isChecked());
+}
+
+// --- Resizing ----------------------------------------------------------------
+
+void TestMainWindow::widerWindowMovesOnlyTheWorkingPanel()
+{
+    WindowFixture w;
+    const QList<QWidget *> leftColumn = {w->Shape2, w->Image1, w->Label5, w->Label1,
+                                         w->Label2, w->Label11, w->sToplanacakSayi,
+                                         w->sBaslangic, w->sBitis, w->sBoyut,
+                                         w->tFocus, w->chkBekle};
+    QList<QRect> before;
+    for (QWidget *widget : leftColumn)
+        before << widget->geometry();
+
+    w->resize(1600, 528);
+    QCOMPARE(w->pnlIslem->geometry(), QRect(777, 0, 823, 509));
+    QCOMPARE(w->Panel1->geometry(), QRect(562, 0, 261, 509));
+    QCOMPARE(w->lSayilar->geometry(), QRect(0, 29, 261, 480));
+    QCOMPARE(w->StatusBar1->geometry(), QRect(0, 509, 1600, 19));
+    for (qsizetype i = 0; i < leftColumn.size(); ++i)
+        QCOMPARE(leftColumn[i]->geometry(), before[i]);
+}
+
+void TestMainWindow::tallerWindowGrowsOnlyTheList()
+{
+    WindowFixture w;
+    w->resize(1148, 628);
+    QCOMPARE(w->StatusBar1->geometry(), QRect(0, 609, 1148, 19));
+    QCOMPARE(w->pnlIslem->geometry(), QRect(325, 0, 823, 609));
+    QCOMPARE(w->Panel2->geometry(), QRect(0, 0, 261, 29));
+    QCOMPARE(w->lSayilar->geometry(), QRect(0, 29, 261, 580));
+    // Board, readout and buttons keep their places inside the panel.
+    for (int rod = 1; rod <= 7; ++rod) {
+        for (int row = 0; row < 7; ++row)
+            QCOMPARE(w->cell(rod, row)->geometry(),
+                     QRect(kRodLeft[rod], kRowTop[row], 74, 47));
+    }
+    QCOMPARE(w->s5->geometry(), QRect(178, 364, 74, 68));
+    QCOMPARE(w->btOynat->geometry(), QRect(477, 448, 77, 54));
+    QCOMPARE(w->Shape3->geometry(), QRect(8, 8, 545, 433));
+}
+
+void TestMainWindow::narrowWindowLetsWorkingPanelCoverLeftColumn()
+{
+    WindowFixture w;
+    w->resize(900, 528);
+    QCOMPARE(w->pnlIslem->geometry(), QRect(900 - 823, 0, 823, 509));
+    QCOMPARE(w->Image1->geometry(), QRect(16, 19, 300, 207));
+    // The working panel's frame lies over the logo.
+    const QImage image = w->grab().toImage();
+    QCOMPARE(pixel(image, QPoint(77 + 9, 100)), QColor(0x1F, 0x31, 0x45));
+}
+
+void TestMainWindow::lastStatusPanelReachesRightEnd_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("stored") << 1148;
+    QTest::newRow("wide") << 1920;
+    QTest::newRow("narrow") << 600;
+}
+
+void TestMainWindow::lastStatusPanelReachesRightEnd()
+{
+    QFETCH(int, width);
+    WindowFixture w;
+    w->resize(width, 528);
+    QCOMPARE(w->StatusBar1->geometry(), QRect(0, 509, width, 19));
+    QCOMPARE(w->StatusBar1->panel(3)->geometry(), QRect(410, 0, width - 410, 19));
+}
+
+// --- Start-up ----------------------------------------------------------------
+
+void TestMainWindow::messageWindowIsPlacedBeforeItIsShown()
+{
+    TfrmMain window;
+    TfrmMesajBox *box = window.frmMesajBox;
+    QVERIFY(box->isHidden());
+    QVERIFY(!box->testAttribute(Qt::WA_WState_Visible));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Still hidden, yet its outer top-left corner is already at (10, 10).
+    QVERIFY(box->isHidden());
+    QCOMPARE(box->pos(), QPoint(10, 10));
+    QCOMPARE(box->frameGeometry().topLeft(), QPoint(10, 10));
+
+    // Its first show is there.
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->frameGeometry().topLeft(), QPoint(10, 10));
+    box->done(QDialog::Rejected);
+}
+
+void TestMainWindow::mainWindowIsCentredOnDesktop_data()
+{
+    QTest::addColumn<QSize>("client");
+    // At the stored size the window is wider than the offscreen desktop, so
+    // its left edge is raised to the desktop's.
+    QTest::newRow("stored size") << QSize(1148, 528);
+    QTest::newRow("small window") << QSize(400, 300);
+}
+
+void TestMainWindow::mainWindowIsCentredOnDesktop()
+{
+    QFETCH(QSize, client);
+
+    TfrmMain window;
+    window.resize(client);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QRect outer = window.frameGeometry();
+    QCOMPARE(window.size(), client);
+    // The frame is known only once the window is on the screen; before that
+    // the window may centre itself with the style's estimate of the frame.
+    const QStyle *style = window.style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize estimated =
+        client.grownBy(QMargins(border, style->pixelMetric(QStyle::PM_TitleBarHeight), border,
+                                border));
+    const QPoint exact = centredOn(desktop, outer.size());
+    const QPoint withEstimate = centredOn(desktop, estimated);
+    QVERIFY2(outer.topLeft() == exact || outer.topLeft() == withEstimate,
+             qPrintable(QStringLiteral("at (%1, %2); centred (%3, %4) or (%5, %6)")
+                            .arg(outer.x())
+                            .arg(outer.y())
+                            .arg(exact.x())
+                            .arg(exact.y())
+                            .arg(withEstimate.x())
+                            .arg(withEstimate.y())));
+}
+
+void TestMainWindow::firstFocusIsOnBaslat()
+{
+    WindowFixture w;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->btBaslat));
+}
+
+void TestMainWindow::windowHasProgramIcon()
+{
+    TfrmMain window;
+    const QIcon icon = window.windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+}
+
+// --- Step message window -----------------------------------------------------
+
+void TestMainWindow::messageWindowIsLaidOut()
+{
+    WindowFixture w;
+    TfrmMesajBox *box = w->frmMesajBox;
+    box->applyScale(1);
+
+    QCOMPARE(box->parentWidget(), static_cast<QWidget *>(w.window.get()));
+    QCOMPARE(box->windowTitle(), QStringLiteral(u"Bilgi"));
+    const Qt::WindowFlags flags = box->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(box->lMesaj->text(), QString());
+    QVERIFY(box->lMesaj->wordWrap());
+    QCOMPARE(box->lMesaj->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(box->btDevam->text(), QStringLiteral(u"Devam"));
+    QVERIFY(!box->btDevam->isDefault());
+    QCOMPARE(box->btDevam->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QCOMPARE(box->lMesaj->focusPolicy(), Qt::NoFocus);
+
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->size(), QSize(371, 114));
+    const QImage image = box->grab().toImage();
+    QCOMPARE(pixel(image, QPoint(200, 5)), QColor(0x00, 0x35, 0x35));
+    QCOMPARE(pixel(image, QPoint(300, 90)), QColor(0x00, 0x35, 0x35));
+    box->done(QDialog::Rejected);
+}
+
+void TestMainWindow::messageWindowScalesWithTextSize_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("message");
+    QTest::addColumn<QRect>("button");
+    QTest::addColumn<int>("messagePixels");
+    QTest::addColumn<int>("buttonPixels");
+
+    QTest::newRow("96 DPI") << 1.0 << QSize(371, 114) << QRect(8, 16, 355, 46)
+                            << QRect(8, 72, 105, 34) << 32 << 13;
+    QTest::newRow("120 DPI") << 1.25 << QSize(464, 143) << QRect(10, 20, 444, 58)
+                             << QRect(10, 90, 131, 43) << 40 << 16;
+    QTest::newRow("144 DPI") << 1.5 << QSize(557, 171) << QRect(12, 24, 533, 69)
+                             << QRect(12, 108, 158, 51) << 48 << 20;
+}
+
+void TestMainWindow::messageWindowScalesWithTextSize()
+{
+    QFETCH(double, factor);
+    QFETCH(QSize, client);
+    QFETCH(QRect, message);
+    QFETCH(QRect, button);
+    QFETCH(int, messagePixels);
+    QFETCH(int, buttonPixels);
+
+    TfrmMain window;
+    TfrmMesajBox *box = window.frmMesajBox;
+    box->applyScale(factor);
+    QCOMPARE(box->minimumSize(), client);
+    QCOMPARE(box->maximumSize(), client);
+    QCOMPARE(box->lMesaj->geometry(), message);
+    QCOMPARE(box->btDevam->geometry(), button);
+    QCOMPARE(box->lMesaj->font().pixelSize(), messagePixels);
+    QVERIFY(box->lMesaj->font().bold());
+    QCOMPARE(box->btDevam->font().pixelSize(), buttonPixels);
+    QVERIFY(!box->btDevam->font().bold());
+
+    // Back to the design.
+    box->applyScale(1);
+    QCOMPARE(box->minimumSize(), QSize(371, 114));
+    QCOMPARE(box->maximumSize(), QSize(371, 114));
+    QCOMPARE(box->lMesaj->geometry(), QRect(8, 16, 355, 46));
+    QCOMPARE(box->btDevam->geometry(), QRect(8, 72, 105, 34));
+    QCOMPARE(box->lMesaj->font().pixelSize(), 32);
+    QCOMPARE(box->btDevam->font().pixelSize(), 13);
+}
+
+void TestMainWindow::modalShowEnds_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Devam clicked") << int(ClickDevam);
+    QTest::newRow("Enter") << int(PressEnter);
+    QTest::newRow("keypad Enter") << int(PressKeypadEnter);
+    QTest::newRow("Space") << int(PressSpace);
+    QTest::newRow("window closed") << int(CloseWindow);
+}
+
+void TestMainWindow::modalShowEnds()
+{
+    QFETCH(int, way);
+
+    WindowFixture w;
+    TfrmMesajBox *box = w->frmMesajBox;
+    box->lMesaj->setText(QStringLiteral(u"57 hesaplandı."));
+    const ModalRun run(box, [&] {
+        switch (way) {
+        case ClickDevam: QTest::mouseClick(box->btDevam, Qt::LeftButton); break;
+        case PressEnter: QTest::keyClick(box->windowHandle(), Qt::Key_Return); break;
+        case PressKeypadEnter:
+            QTest::keyClick(box->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        case PressSpace: QTest::keyClick(box->windowHandle(), Qt::Key_Space); break;
+        case CloseWindow: box->close(); break;
+        }
+    });
+    QVERIFY(run.shownDuringRun);
+    QCOMPARE(run.focusDuringRun, static_cast<QWidget *>(box->btDevam));
+    QVERIFY2(!run.openAfterAction, "the window stayed open");
+    QCOMPARE(run.result, int(QDialog::Rejected));
+    QVERIFY(box->isHidden());
+    // Hidden, not destroyed; the message stays until a new one is set.
+    QCOMPARE(box->lMesaj->text(), QStringLiteral(u"57 hesaplandı."));
+    // Keys of the message window are not the main window's shortcuts.
+    QVERIFY(w->lSayilar->document()->isEmpty());
+}
+
+void TestMainWindow::escapeLeavesMessageWindowOpen()
+{
+    WindowFixture w;
+    TfrmMesajBox *box = w->frmMesajBox;
+    bool openAfterEscape = false;
+    const ModalRun run(box, [&] {
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        openAfterEscape = box->isVisible();
+        box->close();
+    });
+    QVERIFY(run.shownDuringRun);
+    QVERIFY(openAfterEscape);
+    QCOMPARE(run.result, int(QDialog::Rejected));
+    QVERIFY(box->isHidden());
+}
+
+void TestMainWindow::modalShowBlocksMainWindowAndRestoresFocus()
+{
+    WindowFixture w;
+    TfrmMesajBox *box = w->frmMesajBox;
+    w->tFocus->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->tFocus));
+
+    QString listWhileShown = QStringLiteral("<not run>");
+    const ModalRun run(box, [&] {
+        // Space or a click on "Başlat" would start an exercise: both blocked.
+        QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+        const QPoint baslat = w->btBaslat->mapTo(w.window.get(), w->btBaslat->rect().center());
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, baslat);
+        listWhileShown = w->lSayilar->toPlainText();
+        QTest::mouseClick(box->btDevam, Qt::LeftButton);
+    });
+    QCOMPARE(run.modalDuringRun, static_cast<QWidget *>(box));
+    QCOMPARE(listWhileShown, QString());
+    QVERIFY(!run.openAfterAction);
+
+    // The activation arrives as a window-system event; it needs no real time.
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(w.window.get()),
+                              200);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->tFocus));
+}
+
+void TestMainWindow::messageWindowKeepsItsPlaceBetweenShows()
+{
+    WindowFixture w;
+    TfrmMesajBox *box = w->frmMesajBox;
+    QPoint firstShow;
+    QPoint secondShow;
+    const ModalRun first(box, [&] {
+        firstShow = box->frameGeometry().topLeft();
+        box->move(200, 150); // the learner drags it away
+        box->close();
+    });
+    const ModalRun second(box, [&] {
+        secondShow = box->frameGeometry().topLeft();
+        box->close();
+    });
+    QCOMPARE(firstShow, QPoint(10, 10));
+    QCOMPARE(secondShow, QPoint(200, 150));
+}
+
+// --- Pictures ----------------------------------------------------------------
+
+void TestMainWindow::logoAndCellPicturesHaveTheirSizes()
+{
+    QImageReader reader(QStringLiteral(":/assets/logo.jpg"));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(300, 207));
+    QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+
+    TfrmMain window;
+    QCOMPARE(window.Image1->pixmap().size(), QSize(300, 207));
+    for (TBeadCell *holder : {window.imgSekil1, window.imgSekil2, window.imgSekil3})
+        QCOMPARE(holder->pixmap().size(), QSize(74, 47));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

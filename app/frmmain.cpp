@@ -3,6 +3,7 @@
 #include "app/errortext.h"
 #include "app/frmmesajbox.h"
 #include "app/messagepresenter.h"
+#include "app/pictures.h"
 #include "app/platform.h"
 #include "app/texts.h"
 #include "board/beadcell.h"
@@ -53,7 +54,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     Q_UNUSED(fontsReady);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(zorvik::mainWindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
     createControls();
     connectHandlers();
     m_keyPreview = new KeyPreview(this);

@@ -4,6 +4,7 @@
 
 #include "app/frmmesajbox.h"
 #include "app/panel.h"
+#include "app/pictures.h"
 #include "app/platform.h"
 #include "app/statusbar.h"
 #include "board/beadcell.h"
@@ -94,7 +95,7 @@ void TfrmMain::createLeftColumn()
     // The master pictures of the board, never shown.
     const auto makeHolder = [this](const char *name, int top, Bead bead, const char *file) {
         auto *holder = new TBeadCell(QString::fromLatin1(name), QPoint(8, top), bead,
-                                     QPixmap(QString::fromLatin1(file)), this);
+                                     zorvik::loadPicture(QString::fromLatin1(file), "png"), this);
         holder->hide();
         return holder;
     };
@@ -116,7 +117,7 @@ void TfrmMain::createLeftColumn()
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/assets/logo.jpg")));
+    Image1->setPixmap(zorvik::loadPicture(QStringLiteral(":/assets/logo.jpg"), "jpeg"));
     Image1->move(16, 19);
     Image1->adjustSize();
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace zorvik {
+
+// Reads a picture of a known format. Naming the format spares the start-up
+// the loading of every image plugin that guessing the format would need.
+QPixmap loadPicture(const QString &path, const char *format);
+
+} // namespace zorvik

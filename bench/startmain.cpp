@@ -1,0 +1,18 @@
+// The program's start-up, step for step as app/main.cpp, plus a report of
+// the main window's first paint.
+#include "app/frmmain.h"
+#include "app/platform.h"
+#include "firstpaint.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    zorvik::switchOffDpiScaling();
+    QApplication application(argc, argv);
+
+    TfrmMain frmMain;
+    new FirstPaintReporter(&frmMain);
+    frmMain.show();
+    return application.exec();
+}

@@ -1,0 +1,94 @@
+# How the program presents itself to the operating system: the Windows
+# resources built into zorvik.exe, the Linux desktop integration files, the
+# install layout and the Debian package.
+#
+# Included from the top-level CMakeLists.txt after the zorvik target exists.
+
+include(GNUInstallDirs)
+
+get_filename_component(ZORVIK_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+
+# The reverse-DNS name of the program in AppStream catalogues.
+set(ZORVIK_APPSTREAM_ID "io.github.zorvik.Zorvik")
+
+# ---------------------------------------------------------------- Windows --
+
+# Directories the resource compiler searches for the icon and the manifest
+# that app/zorvik.rc names. The packaging test compiles the script with the
+# same list, so what it checks is what a Windows build embeds.
+set(ZORVIK_RC_INCLUDE_DIRS "${ZORVIK_SOURCE_ROOT}/app" "${ZORVIK_SOURCE_ROOT}/assets")
+
+if(WIN32)
+    set(zorvik_rc "${ZORVIK_SOURCE_ROOT}/app/zorvik.rc")
+    target_sources(zorvik PRIVATE "${zorvik_rc}")
+    set_source_files_properties("${zorvik_rc}" PROPERTIES
+        INCLUDE_DIRECTORIES "${ZORVIK_RC_INCLUDE_DIRS}"
+        # The resource compiler reports no dependencies of its own; without
+        # these a new icon or manifest would not rebuild the executable.
+        OBJECT_DEPENDS "${ZORVIK_SOURCE_ROOT}/assets/zorvik.ico;${ZORVIK_SOURCE_ROOT}/app/zorvik.manifest")
+    if(MSVC)
+        # The MSVC linker would add a manifest of its own, and two manifests
+        # with id 1 do not link. Ours, from the resource script, must win.
+        target_link_options(zorvik PRIVATE /MANIFEST:NO)
+    endif()
+endif()
+
+# ---------------------------------------------------------------- install --
+
+install(TARGETS zorvik RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+if(UNIX AND NOT APPLE)
+    # Qt's project set-up gives installed programs a search path relative to
+    # themselves ($ORIGIN/../lib) for bundled Qt libraries. The installed
+    # program uses the system's Qt, so it must not look anywhere else first.
+    set_target_properties(zorvik PROPERTIES INSTALL_RPATH "")
+
+    install(FILES "${ZORVIK_SOURCE_ROOT}/dist/linux/zorvik.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${ZORVIK_SOURCE_ROOT}/dist/linux/${ZORVIK_APPSTREAM_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    # The desktop entry names its icon "zorvik"; the theme looks it up by
+    # file name in each size folder.
+    foreach(zorvik_icon IN ITEMS "64x64;icon.png" "256x256;icon-256.png")
+        list(GET zorvik_icon 0 zorvik_icon_size)
+        list(GET zorvik_icon 1 zorvik_icon_file)
+        install(FILES "${ZORVIK_SOURCE_ROOT}/assets/${zorvik_icon_file}"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${zorvik_icon_size}/apps"
+            RENAME zorvik.png)
+    endforeach()
+endif()
+
+# ---------------------------------------------------------------- package --
+
+set(CPACK_PACKAGE_NAME "zorvik")
+set(CPACK_PACKAGE_VENDOR "Zorvik Geliştiricileri")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "soroban addition and subtraction trainer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zorvik is a trainer for addition and subtraction on the soroban, the
+Japanese abacus. It works through a list of numbers on a soroban drawn on
+the screen, so that each step can be followed on the beads.
+The interface is in Turkish.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/zorvik/zorvik")
+set(CPACK_PACKAGE_CONTACT "Zorvik Geliştiricileri <zorvik@zorvik.invalid>")
+set(CPACK_STRIP_FILES ON)
+
+if(UNIX AND NOT APPLE)
+    set(CPACK_GENERATOR "DEB")
+    set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # zorvik_<version>_<arch>.deb
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+    set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+    # dpkg-shlibdeps declares the Qt and C++ libraries the binary links.
+    # What it cannot see: Qt loads its platform plugin at run time (without
+    # one the program cannot open a window), and the program asks for the
+    # Tahoma-compatible face from Wine and DejaVu Sans by name.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-dejavu-core")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+else()
+    set(CPACK_GENERATOR "ZIP")
+endif()
+
+include(CPack)

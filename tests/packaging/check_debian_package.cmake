@@ -1,0 +1,238 @@
+# Builds the Debian package from the build tree and checks it as a user's
+# system would receive it. One script, several steps, so the package is built
+# once (the "build" step is a CTest fixture) and each behaviour is its own
+# test:
+#
+#   build     cpack -G DEB, then dpkg -x into a scratch root
+#   files     the program, desktop entry, metainfo and icons are where the
+#             desktop looks for them, and agree with each other
+#   control   the package's name, version, section and dependencies
+#   validate  desktop-file-validate and appstreamcli accept what was installed
+#
+# cmake -DSTEP=... -DBINARY_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
+#       [-DCONFIG=...] -DAPPSTREAM_ID=... -P check_debian_package.cmake
+
+cmake_minimum_required(VERSION 3.21)
+
+set(root "${WORK_DIR}/root")
+set(out "${WORK_DIR}/out")
+
+function(fail text)
+    message(SEND_ERROR "${text}")
+endfunction()
+
+function(require_tool var name package)
+    find_program(${var} NAMES ${name} NO_CACHE)
+    if(NOT ${var})
+        message(FATAL_ERROR "${name} is needed (Debian package ${package})")
+    endif()
+    set(${var} "${${var}}" PARENT_SCOPE)
+endfunction()
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc
+        OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT rc EQUAL 0)
+        list(JOIN ARGN " " command)
+        message(FATAL_ERROR "${command} failed (${rc}):\n${output}")
+    endif()
+    set(run_output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(find_deb out_var)
+    file(GLOB debs "${out}/zorvik_*.deb")
+    list(LENGTH debs count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "expected one zorvik_*.deb in ${out}, found: ${debs}")
+    endif()
+    set(${out_var} "${debs}" PARENT_SCOPE)
+endfunction()
+
+# Width and height from a PNG's IHDR chunk.
+function(png_size file out_var)
+    file(READ "${file}" head LIMIT 24 HEX)
+    if(NOT head MATCHES "^89504e470d0a1a0a........49484452")
+        set(${out_var} "not a PNG" PARENT_SCOPE)
+        return()
+    endif()
+    string(SUBSTRING "${head}" 32 8 w)
+    string(SUBSTRING "${head}" 40 8 h)
+    math(EXPR w "0x${w}")
+    math(EXPR h "0x${h}")
+    set(${out_var} "${w}x${h}" PARENT_SCOPE)
+endfunction()
+
+# The value of Key= in the [Desktop Entry] group (unlocalised).
+function(desktop_value file key out_var)
+    file(STRINGS "${file}" lines REGEX "^${key}=")
+    list(GET lines 0 line)
+    string(REGEX REPLACE "^${key}=" "" value "${line}")
+    set(${out_var} "${value}" PARENT_SCOPE)
+endfunction()
+
+find_program(dpkg_deb NAMES dpkg-deb NO_CACHE)
+if(NOT dpkg_deb)
+    # Not a Debian system: there is no package to build or to check.
+    message("SKIPPED: dpkg-deb not found; the Debian package is built on Debian only")
+    return()
+endif()
+
+set(applications "${root}/usr/share/applications")
+set(desktop_file "${applications}/zorvik.desktop")
+set(metainfo_file "${root}/usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml")
+
+# ------------------------------------------------------------------ build --
+if(STEP STREQUAL "build")
+    require_tool(shlibdeps dpkg-shlibdeps dpkg-dev)
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    file(MAKE_DIRECTORY "${out}" "${root}")
+    set(config_args)
+    if(CONFIG)
+        set(config_args -C "${CONFIG}")
+    endif()
+    # CPack runs the install rules into its own staging area, so this also
+    # proves that `cmake --install` lays the files out as packaged.
+    run("${CMAKE_CPACK_COMMAND}" -G DEB ${config_args}
+        --config "${BINARY_DIR}/CPackConfig.cmake" -B "${out}")
+    find_deb(deb)
+    run("${dpkg_deb}" -x "${deb}" "${root}")
+    message(STATUS "built and unpacked ${deb}")
+
+# ------------------------------------------------------------------ files --
+elseif(STEP STREQUAL "files")
+    find_deb(deb)
+
+    # Ownership and modes as dpkg will install them: root, program executable.
+    run("${dpkg_deb}" --contents "${deb}")
+    set(listing "${run_output}")
+    foreach(entry IN ITEMS
+            "-rwxr-xr-x root/root;./usr/bin/zorvik"
+            "-rw-r--r-- root/root;./usr/share/applications/zorvik.desktop"
+            "-rw-r--r-- root/root;./usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml"
+            "-rw-r--r-- root/root;./usr/share/icons/hicolor/64x64/apps/zorvik.png"
+            "-rw-r--r-- root/root;./usr/share/icons/hicolor/256x256/apps/zorvik.png")
+        list(GET entry 0 mode_owner)
+        list(GET entry 1 path)
+        # Only the dots in these paths mean something to a regular expression.
+        string(REPLACE "." "\\." path_re "${path}")
+        if(NOT listing MATCHES "(^|\n)${mode_owner} +[0-9]+ [0-9-]+ [0-9:]+ ${path_re}(\n|$)")
+            fail("package lacks ${path} as ${mode_owner}; it holds:\n${listing}")
+        endif()
+    endforeach()
+
+    set(program "${root}/usr/bin/zorvik")
+    if(EXISTS "${program}")
+        file(READ "${program}" magic LIMIT 4 HEX)
+        if(NOT magic STREQUAL "7f454c46")
+            fail("usr/bin/zorvik is not an ELF executable")
+        endif()
+    endif()
+
+    # The installed desktop files are the ones in the source tree.
+    foreach(pair IN ITEMS
+            "dist/linux/zorvik.desktop;${desktop_file}"
+            "dist/linux/${APPSTREAM_ID}.metainfo.xml;${metainfo_file}")
+        list(GET pair 0 source)
+        list(GET pair 1 installed)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
+            "${SOURCE_DIR}/${source}" "${installed}" RESULT_VARIABLE differs)
+        if(differs)
+            fail("${installed} is not a copy of ${source}")
+        endif()
+    endforeach()
+
+    # What the desktop entry names must exist: the command on the PATH the
+    # package installs to, and its icon in both hicolor sizes.
+    if(EXISTS "${desktop_file}")
+        desktop_value("${desktop_file}" Exec exec)
+        string(REGEX REPLACE " .*" "" command "${exec}")
+        if(NOT EXISTS "${root}/usr/bin/${command}")
+            fail("desktop entry runs '${command}', which the package does not install in usr/bin")
+        endif()
+        desktop_value("${desktop_file}" Icon icon)
+        foreach(size IN ITEMS 64x64 256x256)
+            set(png "${root}/usr/share/icons/hicolor/${size}/apps/${icon}.png")
+            if(NOT EXISTS "${png}")
+                fail("desktop entry icon '${icon}' has no ${size} file")
+            else()
+                png_size("${png}" actual)
+                if(NOT actual STREQUAL size)
+                    fail("${size} icon is ${actual}")
+                endif()
+            endif()
+        endforeach()
+    endif()
+
+    # The metainfo launches the desktop entry the package installs.
+    if(EXISTS "${metainfo_file}")
+        file(READ "${metainfo_file}" metainfo)
+        string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" _ "${metainfo}")
+        if(NOT EXISTS "${applications}/${CMAKE_MATCH_1}")
+            fail("metainfo launches '${CMAKE_MATCH_1}', which is not installed")
+        endif()
+        if(NOT metainfo MATCHES "<id>${APPSTREAM_ID}</id>")
+            fail("metainfo id is not ${APPSTREAM_ID}")
+        endif()
+    endif()
+
+# ---------------------------------------------------------------- control --
+elseif(STEP STREQUAL "control")
+    find_deb(deb)
+    run(dpkg --print-architecture)
+    string(STRIP "${run_output}" arch)
+    foreach(field_value IN ITEMS
+            "Package;zorvik" "Version;1.0.0.0" "Section;education"
+            "Architecture;${arch}")
+        list(GET field_value 0 field)
+        list(GET field_value 1 want)
+        run("${dpkg_deb}" --field "${deb}" ${field})
+        string(STRIP "${run_output}" got)
+        if(NOT got STREQUAL want)
+            fail("${field}: got '${got}', expected '${want}'")
+        endif()
+    endforeach()
+    run("${dpkg_deb}" --field "${deb}" Maintainer)
+    if(NOT run_output MATCHES "^[^<\n]+ <[^>@ ]+@[^> ]+>")
+        fail("Maintainer is not 'Name <address>': ${run_output}")
+    endif()
+
+    run("${dpkg_deb}" --field "${deb}" Depends)
+    string(STRIP "${run_output}" depends)
+    # Reduce "a (>= 1), b | c" to the package names a;b;c.
+    string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
+    string(REGEX REPLACE "[ \t\n]" "" names "${names}")
+    string(REGEX REPLACE "[,|]" ";" names "${names}")
+    # Libraries found by dpkg-shlibdeps, then what is loaded or named at run
+    # time: the platform plugin and the two font families.
+    foreach(required IN ITEMS
+            libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6
+            qt6-qpa-plugins fonts-wine fonts-dejavu-core)
+        if(NOT required IN_LIST names)
+            fail("Depends lacks ${required}: ${depends}")
+        endif()
+    endforeach()
+
+# --------------------------------------------------------------- validate --
+elseif(STEP STREQUAL "validate")
+    require_tool(desktop_file_validate desktop-file-validate desktop-file-utils)
+    require_tool(appstreamcli appstreamcli appstream)
+    execute_process(COMMAND "${desktop_file_validate}" "${desktop_file}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    # It prints hints without failing; a clean entry prints nothing.
+    if(NOT rc EQUAL 0 OR NOT output STREQUAL "")
+        fail("desktop-file-validate:\n${output}")
+    endif()
+    # validate-tree also checks that the launchable desktop entry is there.
+    foreach(command IN ITEMS "validate;${metainfo_file}" "validate-tree;${root}")
+        list(GET command 0 verb)
+        list(GET command 1 target)
+        execute_process(COMMAND "${appstreamcli}" ${verb} --no-net "${target}"
+            RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+        if(NOT rc EQUAL 0)
+            fail("appstreamcli ${verb}:\n${output}")
+        endif()
+    endforeach()
+
+else()
+    message(FATAL_ERROR "unknown STEP '${STEP}'")
+endif()

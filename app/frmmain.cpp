@@ -89,7 +89,7 @@ void TfrmMain::runHandler(const std::function<void()> &handler)
         handler();
     } catch (const zorvik::ConversionError &error) {
         m_presenter->showError(this, zorvik::applicationTitle(),
-                               QString::fromStdString(zorvik::errorBoxText(error.what())));
+                               QString::fromStdString(zorvik::errorBoxText(error.message())));
     }
 }
 

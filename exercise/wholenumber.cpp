@@ -106,7 +106,7 @@ std::string notAWholeNumberMessage(std::string_view text)
 }
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(notAWholeNumberMessage(text))
+    : std::runtime_error(notAWholeNumberMessage(text)), m_message(notAWholeNumberMessage(text))
 {
 }
 

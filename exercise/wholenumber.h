@@ -19,6 +19,12 @@ std::string notAWholeNumberMessage(std::string_view text);
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string_view text);
+    // The whole message, even where pasted text holds a NUL character that
+    // would cut what() short.
+    const std::string &message() const { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 // As parseWholeNumber, but a text that does not convert throws ConversionError.

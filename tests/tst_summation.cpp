@@ -125,6 +125,9 @@ void TestSummation::failingLineEndsTheCommand_data()
     QTest::newRow("letters") << "abc" << "'abc' is not a valid integer value.";
     QTest::newRow("too large") << "2147483648" << "'2147483648' is not a valid integer value.";
     QTest::newRow("ends in a stop") << "5." << "'5.' is not a valid integer value.";
+    const QString nul(QChar(0));
+    QTest::newRow("pasted NUL") << QString("1" + nul + "2")
+                                << QString("'1" + nul + "2' is not a valid integer value.");
 }
 
 void TestSummation::failingLineEndsTheCommand()

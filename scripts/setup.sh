@@ -8,7 +8,7 @@ packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-qpa-plugins
     fonts-wine fonts-dejavu-core
-    binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev libxml2-utils
+    binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils
 )
 
 missing=()

@@ -57,7 +57,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
     createControls();
     connectHandlers();
-    m_keyPreview = new KeyPreview(this);
+    new KeyPreview(this); // owned by the window, acts for it alone
 }
 
 TfrmMain::~TfrmMain() = default;

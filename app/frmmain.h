@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
-class KeyPreview;
 class MessagePresenter;
 class TBeadCell;
 class TfrmMesajBox;
@@ -73,7 +72,6 @@ public:
 
     // Every modal box goes through the presenter; the window does not own it.
     void setPresenter(MessagePresenter *presenter);
-    MessagePresenter &presenter() const { return *m_presenter; }
 
     void ZorvikKolonDuzenle(int digit, int rod);
     void ZorvikSifirla();
@@ -121,7 +119,6 @@ private:
     DockLayout m_docking;
     TBeadCell *m_cells[zorvik::kRods + 1][zorvik::kRows] = {};
     MessagePresenter *m_presenter;
-    KeyPreview *m_keyPreview;
     zorvik::RandomGenerator m_random;
     std::optional<zorvik::NumberList> m_numberList;
     int m_summations = 0;

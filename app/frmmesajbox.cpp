@@ -68,7 +68,6 @@ void TfrmMesajBox::applyScale(double factor)
 {
     if (factor <= 0)
         factor = 1;
-    m_scale = factor;
     const Design design;
     setFixedSize(qRound(design.client.width() * factor), qRound(design.client.height() * factor));
     lMesaj->setGeometry(scaled(design.message, factor));

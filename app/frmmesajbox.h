@@ -19,7 +19,6 @@ public:
     // Lays the window out for a screen whose text is factor times the size
     // it has at 96 DPI.
     void applyScale(double factor);
-    double scale() const { return m_scale; }
 
 public slots:
     void btDevamClick(QObject *sender);
@@ -31,5 +30,4 @@ protected:
 
 private:
     QPointer<QWidget> m_activeBefore;
-    double m_scale = 0;
 };

@@ -15,7 +15,7 @@ struct PanelLayout {
 constexpr PanelLayout kPanels[] = {
     {0, 120, Qt::AlignCenter, u"Zorvik 1.0"},
     {120, 150, Qt::AlignCenter, u"Soroban eğitimi"},
-    {270, 140, Qt::AlignCenter, u"Toplama ve çıkarma"},
+    {270, 140, Qt::AlignCenter, u"Zihinden hesap"},
     {410, 260, Qt::AlignLeft | Qt::AlignVCenter,
      u"  [Aralık Çubuğu] Başlat      [ Enter] Sonuç Göster     [Esc] Sıfırla"},
 };

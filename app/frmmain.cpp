@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
 
-#include "app/errortext.h"
+#include "app/colours.h"
 #include "app/frmmesajbox.h"
 #include "app/messagepresenter.h"
 #include "app/pictures.h"
@@ -12,7 +12,6 @@
 #include "exercise/pause.h"
 #include "exercise/textspinbox.h"
 #include "exercise/wholenumber.h"
-#include "input/keypreview.h"
 #include "input/typingfilter.h"
 
 #include <QCheckBox>
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
@@ -33,11 +31,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr QColor kWindowColour(0x0D, 0x0D, 0x0D);
-constexpr QColor kMarkerUnlit(0x4D, 0x4D, 0x4D);
-constexpr QColor kSignificant(0xFF, 0xFF, 0x00);
-constexpr int kPlaybackPause = 200; // two seconds, in 10 ms units
 
 QtMessagePresenter &defaultPresenter()
 {
@@ -57,7 +50,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
     createControls();
     connectHandlers();
-    new KeyPreview(this); // owned by the window, acts for it alone
+    new KeyPreview(this, this); // owned by the window, acts for it alone
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -65,8 +58,9 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::connectHandlers()
 {
     const auto onClick = [this](QPushButton *button, void (TfrmMain::*handler)(QObject *)) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { runHandler([&] { (this->*handler)(button); }); });
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            (this->*handler)(button);
+        });
     };
     onClick(btBaslat, &TfrmMain::btBaslatClick);
     onClick(btSonucGoster, &TfrmMain::btSonucGosterClick);
@@ -83,16 +77,6 @@ void TfrmMain::setPresenter(MessagePresenter *presenter)
     m_presenter = presenter ? presenter : &defaultPresenter();
 }
 
-void TfrmMain::runHandler(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const zorvik::ConversionError &error) {
-        m_presenter->showError(this, zorvik::applicationTitle(),
-                               QString::fromStdString(zorvik::errorBoxText(error.message())));
-    }
-}
-
 TBeadCell *TfrmMain::cell(int rod, int row) const
 {
     return m_cells[rod][row];
@@ -100,8 +84,12 @@ TBeadCell *TfrmMain::cell(int rod, int row) const
 
 QLabel *TfrmMain::digitLabel(int rod) const
 {
-    QLabel *const labels[] = {nullptr, s1, s2, s3, s4, s5, s6, s7};
-    return labels[rod];
+    return m_digitLabels[rod];
+}
+
+void TfrmMain::setDigitColour(int rod, QColor colour)
+{
+    zorvik::setColour(digitLabel(rod), QPalette::WindowText, colour);
 }
 
 TBeadCell *TfrmMain::holder(zorvik::Bead bead) const
@@ -122,11 +110,6 @@ bool TfrmMain::listHoldsFocus() const
     return lSayilar->hasFocus();
 }
 
-bool TfrmMain::isShortcutKey(int key)
-{
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 void TfrmMain::parkFocus()
 {
     tFocus->setFocus(Qt::OtherFocusReason);
@@ -138,13 +121,10 @@ void TfrmMain::resetReadout()
 {
     for (int rod = 1; rod <= zorvik::kReadoutDigits; ++rod)
         digitLabel(rod)->setText(QStringLiteral("0"));
-    im1->setFillColor(kMarkerUnlit);
-    im2->setFillColor(kMarkerUnlit);
-    for (int rod = 1; rod <= zorvik::kReadoutDigits; ++rod) {
-        QPalette palette = digitLabel(rod)->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        digitLabel(rod)->setPalette(palette);
-    }
+    im1->setFillColor(zorvik::kMarkerUnlit);
+    im2->setFillColor(zorvik::kMarkerUnlit);
+    for (int rod = 1; rod <= zorvik::kReadoutDigits; ++rod)
+        setDigitColour(rod, zorvik::kRestingDigit);
 }
 
 void TfrmMain::ZorvikSifirla()
@@ -177,20 +157,17 @@ void TfrmMain::ToplamiYaz(qint64 total)
     for (int rod = 1; rod <= zorvik::kReadoutDigits; ++rod)
         digitLabel(rod)->setText(QString(QChar::fromLatin1(window[window.size() - rod])));
     if (total > 999)
-        im1->setFillColor(kSignificant);
+        im1->setFillColor(zorvik::kSignificantDigit);
     if (total > 999'999)
-        im2->setFillColor(kSignificant);
+        im2->setFillColor(zorvik::kSignificantDigit);
 
     // A total of eight or more digits cannot be set on seven rods: the labels
     // show its low digits in white and the board stays at rest.
     const int significant = zorvik::significantDigits(total);
     if (significant > zorvik::kRods)
         return;
-    for (int rod = 1; rod <= significant; ++rod) {
-        QPalette palette = digitLabel(rod)->palette();
-        palette.setColor(QPalette::WindowText, kSignificant);
-        digitLabel(rod)->setPalette(palette);
-    }
+    for (int rod = 1; rod <= significant; ++rod)
+        setDigitColour(rod, zorvik::kSignificantDigit);
     for (int rod = 1; rod <= significant; ++rod)
         ZorvikKolonDuzenle(digitLabel(rod)->text().toInt(), rod);
 }
@@ -245,6 +222,26 @@ void TfrmMain::sBoyutChange(QObject *)
 
 // --- Summation ------------------------------------------------------------
 
+void TfrmMain::Hesapla()
+{
+    m_summation.sum();
+}
+
+void TfrmMain::btSonucGosterClick(QObject *)
+{
+    m_summation.showResult();
+}
+
+void TfrmMain::btOynatClick(QObject *)
+{
+    m_summation.play();
+}
+
+void TfrmMain::chkSorClick(QObject *)
+{
+    parkFocus();
+}
+
 const zorvik::NumberList &TfrmMain::numberList()
 {
     // The list is read line by line as it stands when each line's turn comes;
@@ -254,68 +251,71 @@ const zorvik::NumberList &TfrmMain::numberList()
     return *m_numberList;
 }
 
-void TfrmMain::Hesapla()
+bool TfrmMain::listIsEmpty()
 {
-    ++m_summations;
-    const auto ended = qScopeGuard([this] {
-        // A close asked for during a playback waits for the last summation,
-        // however it ends.
-        if (--m_summations == 0 && m_closeWhenIdle)
-            QTimer::singleShot(0, this, &QWidget::close);
-    });
-    resetReadout();
-    const int count = numberList().count();
-    if (count == 0)
-        return;
-
-    // Kept in 64 bits: no sum of 32-bit lines that a learner can enter wraps
-    // round to the wrong sign.
-    qint64 total = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::string line = zorvik::normaliseLine(numberList().line(i));
-        total += zorvik::toWholeNumber(line);
-        if (chkSor->isChecked()) {
-            chkBekle->setChecked(false);
-            ZorvikSifirla();
-            ToplamiYaz(total);
-            frmMesajBox->lMesaj->setText(zorvik::stepMessage(QString::fromStdString(line)));
-            m_presenter->showModal(frmMesajBox);
-        }
-        if (chkBekle->isChecked()) {
-            ZorvikSifirla();
-            ToplamiYaz(total);
-            Bekle(kPlaybackPause);
-        }
-    }
-    if (!chkBekle->isChecked()) {
-        ZorvikSifirla();
-        ToplamiYaz(total);
-    }
-    parkFocus();
+    return lSayilar->document()->isEmpty();
 }
 
-void TfrmMain::btSonucGosterClick(QObject *)
+int TfrmMain::lineCount()
 {
-    if (lSayilar->document()->isEmpty())
-        return;
-    chkBekle->setChecked(false);
-    Hesapla();
-    parkFocus();
+    return numberList().count();
 }
 
-void TfrmMain::btOynatClick(QObject *)
+std::string TfrmMain::line(int index)
 {
-    if (lSayilar->document()->isEmpty())
-        return;
-    chkBekle->setChecked(true);
-    chkSor->setChecked(false);
-    Hesapla();
-    parkFocus();
+    return std::string(numberList().line(index));
 }
 
-void TfrmMain::chkSorClick(QObject *)
+bool TfrmMain::stepMode()
 {
-    parkFocus();
+    return chkSor->isChecked();
+}
+
+void TfrmMain::setStepMode(bool ticked)
+{
+    chkSor->setChecked(ticked);
+}
+
+bool TfrmMain::playbackFlag()
+{
+    return chkBekle->isChecked();
+}
+
+void TfrmMain::setPlaybackFlag(bool set)
+{
+    chkBekle->setChecked(set);
+}
+
+void TfrmMain::resetBoard()
+{
+    ZorvikSifirla();
+}
+
+void TfrmMain::showTotal(std::int64_t total)
+{
+    ToplamiYaz(total);
+}
+
+void TfrmMain::showStep(const std::string &message)
+{
+    frmMesajBox->lMesaj->setText(QString::fromStdString(message));
+    m_presenter->showModal(frmMesajBox);
+}
+
+void TfrmMain::showError(const std::string &text)
+{
+    m_presenter->showError(this, zorvik::applicationTitle(), QString::fromStdString(text));
+}
+
+void TfrmMain::pause(int tenMillisecondUnits)
+{
+    Bekle(tenMillisecondUnits);
+}
+
+void TfrmMain::closeWindow()
+{
+    // Left to the event loop, so the command that ended last has returned.
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 // --- Keyboard and reset ---------------------------------------------------
@@ -331,18 +331,22 @@ void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
 {
     if (listHoldsFocus())
         return;
-    runHandler([&] {
-        if (key == Qt::Key_Space) {
-            ZorvikSifirla();
-            Baslat();
-        } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Hesapla();
-        } else if (key == Qt::Key_Escape) {
-            chkBekle->setChecked(false);
-            ZorvikSifirla();
-            lSayilar->clear();
-        }
-    });
+    switch (shortcutKey(key)) {
+    case ShortcutKey::Space:
+        ZorvikSifirla();
+        Baslat();
+        break;
+    case ShortcutKey::Enter:
+        Hesapla();
+        break;
+    case ShortcutKey::Esc:
+        chkBekle->setChecked(false);
+        ZorvikSifirla();
+        lSayilar->clear();
+        break;
+    case ShortcutKey::None:
+        break;
+    }
 }
 
 void TfrmMain::FormKeyPress(QObject *, char32_t &key)
@@ -394,7 +398,7 @@ void TfrmMain::paintEvent(QPaintEvent *)
 {
     // Painted rather than set in the palette, so that the controls keep the
     // system's colours wherever no colour of their own is given.
-    QPainter(this).fillRect(rect(), kWindowColour);
+    QPainter(this).fillRect(rect(), zorvik::kWindowColour);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *)
@@ -406,8 +410,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 {
     // Quitting would end every nested event loop at once and cut a playback's
     // pauses short: the playback runs to its end, and the window closes then.
-    m_closeWhenIdle = m_summations > 0;
-    if (m_closeWhenIdle) {
+    if (!m_summation.requestClose()) {
         event->ignore();
         return;
     }

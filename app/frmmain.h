@@ -4,10 +4,11 @@
 #include "board/beadpattern.h"
 #include "exercise/numberlist.h"
 #include "exercise/randomgenerator.h"
+#include "exercise/summation.h"
+#include "input/keypreview.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -25,8 +26,9 @@ class TTextSpinBox;
 // The main window: the whole user interface of the trainer. Its state is the
 // state of its controls: the exercise is the text of the number list, the
 // settings are the spin boxes, the display mode is the two check boxes and
-// the board is the picture each cell holds.
-class TfrmMain : public QWidget {
+// the board is the picture each cell holds. The summation itself is an engine
+// of its own that reaches the window through SummationHost.
+class TfrmMain : public QWidget, private zorvik::SummationHost, private KeyPreviewTarget {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
@@ -67,8 +69,8 @@ public:
     // The digit label under a rod: s1 .. s7.
     QLabel *digitLabel(int rod) const;
     // Whether the number list holds the keyboard focus (typing state).
-    bool listHoldsFocus() const;
-    static bool isShortcutKey(int key);
+    bool listHoldsFocus() const override;
+    const zorvik::Summation &summation() const { return m_summation; }
 
     // Every modal box goes through the presenter; the window does not own it.
     void setPresenter(MessagePresenter *presenter);
@@ -85,13 +87,9 @@ public:
     void chkSorClick(QObject *sender);
     void btSifirlaClick(QObject *sender);
     void sBoyutChange(QObject *sender);
-    void FormKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
-    void FormKeyPress(QObject *sender, char32_t &key);
+    void FormKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QObject *sender, char32_t &key) override;
     void FormShow(QObject *sender);
-
-    // Runs a command as an event handler does: a line that is not a whole
-    // number ends the command and is reported in the error box.
-    void runHandler(const std::function<void()> &handler);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -109,19 +107,35 @@ private:
     void setTabOrder();
     void connectHandlers();
 
-    void resetReadout();
     void setListFontSize(std::int32_t points);
-    void parkFocus();
     const zorvik::NumberList &numberList();
+    void setDigitColour(int rod, QColor colour);
+
+    // What the summation reads and changes.
+    bool listIsEmpty() override;
+    int lineCount() override;
+    std::string line(int index) override;
+    bool stepMode() override;
+    void setStepMode(bool ticked) override;
+    bool playbackFlag() override;
+    void setPlaybackFlag(bool set) override;
+    void resetReadout() override;
+    void resetBoard() override;
+    void showTotal(std::int64_t total) override;
+    void showStep(const std::string &message) override;
+    void showError(const std::string &text) override;
+    void pause(int tenMillisecondUnits) override;
+    void parkFocus() override;
+    void closeWindow() override;
     TBeadCell *holder(zorvik::Bead bead) const;
     void centreOnDesktop();
 
     DockLayout m_docking;
     TBeadCell *m_cells[zorvik::kRods + 1][zorvik::kRows] = {};
+    QLabel *m_digitLabels[zorvik::kRods + 1] = {}; // by rod number
     MessagePresenter *m_presenter;
     zorvik::RandomGenerator m_random;
     std::optional<zorvik::NumberList> m_numberList;
-    int m_summations = 0;
-    bool m_closeWhenIdle = false;
+    zorvik::Summation m_summation{*this};
     bool m_shown = false;
 };

@@ -2,6 +2,7 @@
 // colours, fonts and texts.
 #include "app/frmmain.h"
 
+#include "app/colours.h"
 #include "app/frmmesajbox.h"
 #include "app/panel.h"
 #include "app/pictures.h"
@@ -31,17 +32,11 @@ constexpr int kRowTop[] = {23, 70, 129, 176, 223, 270, 317};
 constexpr int kDigitLabelLeft[] = {0, 468, 394, 320, 246, 178, 98, 24};
 constexpr int kDigitLabelTop = 364;
 
-constexpr QColor kWindowColour(0x0D, 0x0D, 0x0D);
+using zorvik::kMarkerUnlit;
+using zorvik::setColour;
+
 constexpr QColor kFrameFill(0x0C, 0x0C, 0x0C);
 constexpr QColor kFrameBorder(0x1F, 0x31, 0x45);
-constexpr QColor kMarkerUnlit(0x4D, 0x4D, 0x4D);
-
-void setColours(QWidget *widget, QPalette::ColorRole role, QColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 QLabel *makeLabel(const QString &name, const QString &text, QPoint topLeft, const QFont &font,
                   QColor colour, QWidget *parent)
@@ -49,7 +44,7 @@ QLabel *makeLabel(const QString &name, const QString &text, QPoint topLeft, cons
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    setColours(label, QPalette::WindowText, colour);
+    setColour(label, QPalette::WindowText, colour);
     label->move(topLeft);
     label->adjustSize();
     return label;
@@ -141,7 +136,7 @@ void TfrmMain::createWorkingPanel()
     Label3 = new QLabel(QStringLiteral(u"Göster ve Bekle"), pnlIslem);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(pixelFont(kTahoma, 11, false));
-    setColours(Label3, QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+    setColour(Label3, QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
     Label3->setWordWrap(true);
     Label3->setGeometry(436, 463, 32, Label3->heightForWidth(32));
 
@@ -171,7 +166,9 @@ void TfrmMain::createBoard()
 
 void TfrmMain::createDigitLabels()
 {
-    QLabel **labels[] = {nullptr, &s1, &s2, &s3, &s4, &s5, &s6, &s7};
+    QLabel *TfrmMain::*const labels[] = {nullptr, &TfrmMain::s1, &TfrmMain::s2, &TfrmMain::s3,
+                                         &TfrmMain::s4, &TfrmMain::s5, &TfrmMain::s6,
+                                         &TfrmMain::s7};
     // Created in this order so that s5 lies over the edge of s4 it overlaps.
     for (int rod : {4, 3, 2, 1, 5, 6, 7}) {
         auto *label = new QLabel(QStringLiteral("0"), pnlIslem);
@@ -181,10 +178,11 @@ void TfrmMain::createDigitLabels()
         label->setFont(pixelFont(kTahoma, 64, true));
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, kWindowColour);
-        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Window, zorvik::kWindowColour);
+        palette.setColor(QPalette::WindowText, zorvik::kRestingDigit);
         label->setPalette(palette);
-        *labels[rod] = label;
+        this->*labels[rod] = label;
+        m_digitLabels[rod] = label;
     }
 }
 
@@ -247,7 +245,7 @@ void TfrmMain::createControls()
 
     chkBekle = makeCheckBox(QStringLiteral("chkBekle"), QRect(-35, 409, 19, 17), this);
     chkBekle->setFont(pixelFont(kTahoma, 19, false));
-    setColours(chkBekle, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    setColour(chkBekle, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
 
     m_docking.add(StatusBar1, Dock::Bottom, TStatusBar::kHeight);
     m_docking.add(pnlIslem, Dock::Right, 823);

@@ -15,9 +15,4 @@ inline QString negativeTotalMessage()
     return QStringLiteral(u"Bu işlemin sonucu eksi(-) olduğundan hesaplama yapılmayacaktır");
 }
 
-inline QString stepMessage(const QString &normalisedLine)
-{
-    return normalisedLine + QStringLiteral(u" hesaplandı.");
-}
-
 } // namespace zorvik

@@ -1,6 +1,6 @@
 #include "exercise/textspinbox.h"
 
-#include "input/typingfilter.h"
+#include "input/keypreview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -61,11 +61,8 @@ bool TTextSpinBox::refusesKey(const QKeyEvent *event) const
         && (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Paste)
             || event->matches(QKeySequence::Cut)))
         return true;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const bool alt = event->modifiers() & Qt::AltModifier;
     const char32_t separator = QLocale().decimalPoint().front().unicode();
-    for (const char32_t text : event->text().toUcs4()) {
-        const char32_t c = zorvik::typedCharacter(text, ctrl, alt);
+    for (const char32_t c : typedCharacters(*event)) {
         const bool refused = m_typing == SpinTyping::Refused
                                  ? QChar::isPrint(c)
                                  : !zorvik::filteredSpinAccepts(c, separator);

@@ -1,12 +1,38 @@
 #include "input/keypreview.h"
 
-#include "app/frmmain.h"
 #include "input/typingfilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
-KeyPreview::KeyPreview(TfrmMain *window) : QObject(window), m_window(window)
+ShortcutKey shortcutKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        return ShortcutKey::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: // the keypad's
+        return ShortcutKey::Enter;
+    case Qt::Key_Escape:
+        return ShortcutKey::Esc;
+    default:
+        return ShortcutKey::None;
+    }
+}
+
+QList<char32_t> typedCharacters(const QKeyEvent &event)
+{
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    const bool alt = event.modifiers() & Qt::AltModifier;
+    QList<char32_t> typed;
+    for (const char32_t text : event.text().toUcs4())
+        typed.append(zorvik::typedCharacter(text, ctrl, alt));
+    return typed;
+}
+
+KeyPreview::KeyPreview(QWidget *window, KeyPreviewTarget *target)
+    : QObject(window), m_window(window), m_target(target)
 {
     qApp->installEventFilter(this);
 }
@@ -26,21 +52,20 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !previews(watched))
         return false;
-    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const auto *keyEvent = static_cast<QKeyEvent *>(event);
 
     int key = keyEvent->key();
-    const bool commandKey = !m_window->listHoldsFocus() && TfrmMain::isShortcutKey(key);
-    m_window->FormKeyDown(m_window, key, keyEvent->modifiers());
+    const ShortcutKey shortcut = shortcutKey(key);
+    // Space and Enter do their work here: the focused control must not act on
+    // them as well (a push button would run a second command). Esc goes on.
+    const bool swallowed = !m_target->listHoldsFocus()
+        && (shortcut == ShortcutKey::Space || shortcut == ShortcutKey::Enter);
+    m_target->FormKeyDown(m_window, key, keyEvent->modifiers());
 
     bool discarded = false;
-    const bool ctrl = keyEvent->modifiers() & Qt::ControlModifier;
-    const bool alt = keyEvent->modifiers() & Qt::AltModifier;
-    for (const char32_t text : keyEvent->text().toUcs4()) {
-        char32_t c = zorvik::typedCharacter(text, ctrl, alt);
-        m_window->FormKeyPress(m_window, c);
+    for (char32_t c : typedCharacters(*keyEvent)) {
+        m_target->FormKeyPress(m_window, c);
         discarded = discarded || c == 0;
     }
-    // Space and Enter have done their work: the focused control must not act
-    // on them as well (a push button would run a second command).
-    return commandKey || discarded;
+    return swallowed || discarded;
 }

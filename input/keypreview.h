@@ -1,8 +1,30 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
-class TfrmMain;
+class QKeyEvent;
+class QWidget;
+
+// What the key preview needs of the window it previews for: where the focus
+// is, and the window's key-down and character handlers.
+class KeyPreviewTarget {
+public:
+    virtual ~KeyPreviewTarget() = default;
+    // Whether the number list holds the focus (typing state).
+    virtual bool listHoldsFocus() const = 0;
+    virtual void FormKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) = 0;
+    // Setting the character to 0 discards it.
+    virtual void FormKeyPress(QObject *sender, char32_t &key) = 0;
+};
+
+// The three keys that are commands while the list does not hold the focus.
+enum class ShortcutKey { None, Space, Enter, Esc };
+ShortcutKey shortcutKey(int key);
+
+// The characters a key press types, Ctrl+letter as the control character a
+// real keyboard sends (see zorvik::typedCharacter).
+QList<char32_t> typedCharacters(const QKeyEvent &event);
 
 // The main window's key preview: every key press meant for a control of the
 // window goes first to the window's key-down and character handlers, whatever
@@ -10,7 +32,8 @@ class TfrmMain;
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
-    explicit KeyPreview(TfrmMain *window);
+    // Owned by the window.
+    KeyPreview(QWidget *window, KeyPreviewTarget *target);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -18,5 +41,6 @@ protected:
 private:
     bool previews(QObject *receiver) const;
 
-    TfrmMain *m_window;
+    QWidget *m_window;
+    KeyPreviewTarget *m_target;
 };

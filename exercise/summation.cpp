@@ -1,0 +1,119 @@
+#include "exercise/summation.h"
+
+#include "app/errortext.h"
+#include "exercise/numberlist.h"
+#include "exercise/wholenumber.h"
+
+namespace zorvik {
+
+namespace {
+
+// Counts a summation for as long as it runs, however it ends.
+class DepthScope {
+public:
+    explicit DepthScope(int &depth) : m_depth(depth) { ++m_depth; }
+    ~DepthScope() { --m_depth; }
+    DepthScope(const DepthScope &) = delete;
+    DepthScope &operator=(const DepthScope &) = delete;
+
+private:
+    int &m_depth;
+};
+
+} // namespace
+
+std::string stepMessage(const std::string &normalisedLine)
+{
+    return normalisedLine + " hesaplandı.";
+}
+
+template <typename Body>
+void Summation::runCommand(Body body)
+{
+    if (m_depth >= kMaxDepth || m_closeWaiting)
+        return;
+    {
+        const DepthScope scope(m_depth);
+        try {
+            body();
+        } catch (const ConversionError &error) {
+            // Reported while the summation still counts as running, so a
+            // close that waits for it cannot take the box away unseen.
+            m_host.showError(errorBoxText(error.message()));
+        }
+    }
+    if (m_depth == 0 && m_closeWaiting)
+        m_host.closeWindow();
+}
+
+void Summation::hesapla()
+{
+    m_host.resetReadout();
+    // The count is taken once; each line is read when its turn comes, from
+    // the list as it stands then, since commands run during the pauses.
+    const int count = m_host.lineCount();
+    if (count == 0)
+        return;
+
+    // Kept in 64 bits: no sum of 32-bit lines that a learner can enter wraps
+    // round to the wrong sign.
+    std::int64_t total = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string line = normaliseLine(m_host.line(i));
+        total += toWholeNumber(line);
+        if (m_host.stepMode()) {
+            m_host.setPlaybackFlag(false);
+            m_host.resetBoard();
+            m_host.showTotal(total);
+            m_host.showStep(stepMessage(line));
+        }
+        if (m_host.playbackFlag()) {
+            m_host.resetBoard();
+            m_host.showTotal(total);
+            m_host.pause(kPlaybackPauseUnits);
+        }
+    }
+    if (!m_host.playbackFlag()) {
+        m_host.resetBoard();
+        m_host.showTotal(total);
+    }
+    m_host.parkFocus();
+}
+
+void Summation::sum()
+{
+    runCommand([this] { hesapla(); });
+}
+
+void Summation::showResult()
+{
+    if (m_host.listIsEmpty())
+        return;
+    runCommand([this] {
+        m_host.setPlaybackFlag(false);
+        hesapla();
+        m_host.parkFocus();
+    });
+}
+
+void Summation::play()
+{
+    if (m_host.listIsEmpty())
+        return;
+    runCommand([this] {
+        m_host.setPlaybackFlag(true);
+        m_host.setStepMode(false);
+        hesapla();
+        m_host.parkFocus();
+    });
+}
+
+bool Summation::requestClose()
+{
+    if (m_depth == 0)
+        return true;
+    m_closeWaiting = true;
+    return false;
+}
+
+} // namespace zorvik

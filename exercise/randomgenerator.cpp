@@ -19,8 +19,23 @@ std::int32_t RandomGenerator::between(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(result);
 }
 
+namespace {
+
+SeedSource g_seedSource = nullptr;
+
+} // namespace
+
+SeedSource installSeedSource(SeedSource source)
+{
+    const SeedSource previous = g_seedSource;
+    g_seedSource = source;
+    return previous;
+}
+
 std::uint32_t freshSeed()
 {
+    if (g_seedSource)
+        return g_seedSource();
     using Clock = std::chrono::steady_clock;
     const auto sinceStart = Clock::now().time_since_epoch();
     if constexpr (std::ratio_less_v<Clock::period, std::milli>) {

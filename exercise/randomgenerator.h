@@ -28,4 +28,9 @@ private:
 // tick count where no finer counter exists.
 std::uint32_t freshSeed();
 
+// Puts another source behind freshSeed (nullptr restores the counter) and
+// returns the one used before, so that a test can replay its exercises.
+using SeedSource = std::uint32_t (*)();
+SeedSource installSeedSource(SeedSource source);
+
 } // namespace zorvik

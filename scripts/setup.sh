@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake ninja-build
+    clang libclang-rt-14-dev
     qt6-base-dev qt6-qpa-plugins
     fonts-wine fonts-dejavu-core
     binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils

@@ -2,7 +2,8 @@
 // clicks, spin steps, playbacks and step mode, with the modal boxes answered
 // as they come up. After every command the board must be a digit on every
 // rod, the readout and the board must agree, and the summations must stay
-// within their nesting bound.
+// within their nesting bound. At the end the window is closed, which must
+// wait for the summations still running.
 //
 // The commands come from one seeded stream, and so do the ends of the
 // playback pauses and the exercises drawn, so a seed replays exactly:
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int kDefaultCommands = 3000;
+constexpr int kDefaultCommands = 5000;
 
 std::mt19937 *g_stream = nullptr;
 
@@ -186,6 +187,8 @@ public:
     int maxSummationDepth = 0;
     int modalsAnswered = 0;
     int messageBoxes = 0;
+    bool closeAsked = false;
+    bool closeWaited = false;
     int pausesEnded = 0;
     QString failure;
 
@@ -260,6 +263,15 @@ private:
     // or pauses, boxes answered, pauses ended.
     void windDown()
     {
+        if (!closeAsked) {
+            // The learner closes the window: while summations run it must stay
+            // until the last of them has ended.
+            closeAsked = true;
+            closeWaited = w.summation().depth() > 0;
+            w.close();
+            if (closeWaited && !w.isVisible() && failure.isEmpty())
+                failure = QStringLiteral("the window closed while a summation ran");
+        }
         w.chkSor->setChecked(false);
         w.chkBekle->setChecked(false);
         if (QApplication::activeModalWidget()) {
@@ -517,13 +529,16 @@ void TestSoak::randomSessionKeepsBoardReadoutAndNestingSound()
     g_stream = nullptr;
 
     qInfo("soaked %d commands in %lld ms: %d boxes answered (message boxes tried %d), %d pauses ended, "
-          "summations nested up to %d, event loops up to %d",
+          "summations nested up to %d, event loops up to %d, close %s",
           soak.done, clock.elapsed(), soak.modalsAnswered, soak.messageBoxes, soak.pausesEnded,
-          soak.maxSummationDepth, soak.maxNesting);
+          soak.maxSummationDepth, soak.maxNesting,
+          soak.closeWaited ? "waited for the summations" : "at once");
     QVERIFY2(soak.failure.isEmpty(),
              qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(soak.failure)));
     QCOMPARE(soak.done, commands);
     QCOMPARE(window.summation().depth(), 0);
+    QTRY_VERIFY2(!window.isVisible(), soak.closeWaited ? "a close that waited never came"
+                                                       : "the window did not close");
 }
 
 QTEST_MAIN(TestSoak)

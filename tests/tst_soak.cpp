@@ -178,20 +178,11 @@ QString pasteText(std::mt19937 &rng)
 class Soak : public QObject {
 public:
     Soak(TfrmMain &window, std::uint32_t seed, int commands)
-        : w(window), rng(seed), m_commands(commands)
+        : rng(seed), w(window), m_commands(commands)
     {
     }
 
-    int done = 0;
-    int maxNesting = 0;
-    int maxSummationDepth = 0;
-    int modalsAnswered = 0;
-    int messageBoxes = 0;
-    bool closeAsked = false;
-    bool closeWaited = false;
-    int pausesEnded = 0;
-    QString failure;
-
+    // Runs the whole session; returns once every summation has ended.
     void run()
     {
         QEventLoop outer;
@@ -201,19 +192,26 @@ public:
         m_outer = nullptr;
     }
 
+    std::mt19937 rng; // the one stream: commands, pause ends, exercises
+    QString failure;  // the first thing found wrong, with the commands before it
+    int done = 0;
+    int maxNesting = 0;
+    int maxSummationDepth = 0;
+    int modalsAnswered = 0;
+    int messageBoxes = 0;
+    int pausesEnded = 0;
+    bool closeWaited = false;
+
 private:
     TfrmMain &w;
-
-public:
-    std::mt19937 rng;
-
-private:
     int m_commands;
+    QEventLoop *m_outer = nullptr;
+    StreamPause m_pause;
     int m_nesting = 0;
     bool m_finished = false;
+    bool m_closeAsked = false;
     int m_modalTicks = 0;
     int m_mouseTime = 0;
-    StreamPause m_pause;
     QStringList m_recent;
 
     int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
@@ -263,10 +261,10 @@ private:
     // or pauses, boxes answered, pauses ended.
     void windDown()
     {
-        if (!closeAsked) {
+        if (!m_closeAsked) {
             // The learner closes the window: while summations run it must stay
             // until the last of them has ended.
-            closeAsked = true;
+            m_closeAsked = true;
             closeWaited = w.summation().depth() > 0;
             w.close();
             if (closeWaited && !w.isVisible() && failure.isEmpty())
@@ -475,8 +473,6 @@ private:
             break;
         }
     }
-
-    QEventLoop *m_outer = nullptr;
 };
 
 } // namespace

@@ -39,6 +39,21 @@ std::uint32_t seedFromStream()
     return static_cast<std::uint32_t>((*g_stream)());
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+QString g_firstWarning; // a warning from Qt means the program misused it
+
+// The offscreen platform says, every time a box comes up, that it cannot
+// raise a window or pass on size hints; that alone is not held against the
+// program.
+void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && g_firstWarning.isEmpty())
+        g_firstWarning = message;
+    g_previousHandler(type, context, message);
+}
+
 // The playback pause: a nested event loop, as in the program, whose end is
 // a command of the stream instead of a reading of the clock. Two seconds per
 // step would make a session of thousands of commands take hours, and the
@@ -109,10 +124,20 @@ QString whatIsWrong(const TfrmMain &w)
     // Yellow digits mean a total of at most seven digits is shown: they run
     // from rod 1 up, and every rod shows the digit written under it.
     const QString yellow = yellowLabels(w);
-    if (yellow.isEmpty())
+    const QString lit = litMarkers(w);
+    if (yellow.isEmpty()) {
+        // Lit markers without yellow digits: a total too long for the rods,
+        // which leaves the board at rest.
+        if (!lit.isEmpty() && boardPicture(w) != restBoard())
+            return QStringLiteral("a total of eight digits or more, but the board is not at rest");
         return {};
+    }
     if (QStringLiteral("1234567").left(yellow.size()) != yellow)
         return QStringLiteral("yellow digits do not run from rod 1 up");
+    const QString wantedLit = yellow.size() == 7 ? QStringLiteral("12")
+                            : yellow.size() >= 4 ? QStringLiteral("1") : QString();
+    if (lit != wantedLit)
+        return QStringLiteral("markers %1 lit for a total of %2 digits").arg(lit).arg(yellow.size());
     for (int rod = 1; rod <= 7; ++rod) {
         const int digit = digits[7 - rod].digitValue();
         if (rods[7 - rod] != digitPatternText(digit))
@@ -252,6 +277,8 @@ private:
         maxSummationDepth = qMax(maxSummationDepth, depth);
         if (wrong.isEmpty() && depth > zorvik::Summation::kMaxDepth)
             wrong = QStringLiteral("%1 summations nested").arg(depth);
+        if (wrong.isEmpty() && !g_firstWarning.isEmpty())
+            wrong = QStringLiteral("Qt warned: ") + g_firstWarning;
         if (!wrong.isEmpty() && failure.isEmpty())
             failure = QStringLiteral("after command %1: %2\n  %3\n  last commands: %4")
                           .arg(done).arg(wrong, boardAndReadout(w), m_recent.join(QStringLiteral("; ")));
@@ -477,22 +504,11 @@ private:
 
 } // namespace
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform says, every time a box comes up, that it cannot
-// raise a window or pass on size hints; nothing else is silenced.
-void dropPlatformNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support ")))
-        return;
-    g_previousHandler(type, context, message);
-}
-
 class TestSoak : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { g_previousHandler = qInstallMessageHandler(dropPlatformNotices); }
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(watchWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
     void cleanup() { closeAllWindows(); }
     void randomSessionKeepsBoardReadoutAndNestingSound();
@@ -509,6 +525,7 @@ void TestSoak::randomSessionKeepsBoardReadoutAndNestingSound()
     if (!sized)
         commands = kDefaultCommands;
     qInfo("soak seed %u, %d commands (replay: ZORVIK_SOAK_SEED=%u)", seed, commands, seed);
+    g_firstWarning.clear();
 
     TfrmMain window; // its boxes are the real ones, answered by the soak
     window.show();

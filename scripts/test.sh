@@ -7,14 +7,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
+stage() { echo "== $1 done after ${SECONDS}s"; }
+
 bash scripts/setup.sh
+stage "set-up and plain build"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DZORVIK_SANITIZE=ON
 cmake --build build-asan
+stage "sanitizer build"
 
 cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++
 cmake --build build-fuzz
+stage "fuzz build"
 
 # One CTest run, so that its summary counts every test of every tree.
 mkdir -p build-all

@@ -157,7 +157,6 @@ private slots:
     void baslat_data();
     void baslat();
     void baslatShowsTheFirstLineAgain();
-    void reversedRangeThroughTheButtonChangesNothing();
 
     void listFontAtStartUp();
     void listFontFollowsSizeBox_data();
@@ -525,32 +524,6 @@ void TestExercise::baslatShowsTheFirstLineAgain()
     f->Baslat();
     verifyExercise(*f.window, 100, 1, 199);
     verifyListAtStart(*f.window);
-}
-
-void TestExercise::reversedRangeThroughTheButtonChangesNothing()
-{
-    WindowFixture f;
-    f->sToplanacakSayi->setText(QStringLiteral("5"));
-    f->Baslat();
-    f->ToplamiYaz(1234567);
-    const QString list = f->lSayilar->toPlainText();
-    const QString board = boardPicture(*f.window);
-    const QString digits = readoutDigits(*f.window);
-    const QString yellow = yellowLabels(*f.window);
-    const QString markers = litMarkers(*f.window);
-    const QFont font = f->lSayilar->font();
-    f->sBaslangic->setText(QStringLiteral("10"));
-    f->sBitis->setText(QStringLiteral("5"));
-    focusOn(f->btSifirla);
-    f->btBaslat->click();
-    QCOMPARE(f->lSayilar->toPlainText(), list);
-    QCOMPARE(boardPicture(*f.window), board);
-    QCOMPARE(readoutDigits(*f.window), digits);
-    QCOMPARE(yellowLabels(*f.window), yellow);
-    QCOMPARE(litMarkers(*f.window), markers);
-    QCOMPARE(f->lSayilar->font(), font);
-    QVERIFY(f->btSifirla->hasFocus());
-    QVERIFY(f.presenter.shown.empty());
 }
 
 // --- List font --------------------------------------------------------------

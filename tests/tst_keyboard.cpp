@@ -272,20 +272,31 @@ void KeyboardTest::editorShortcutsWorkInTheList()
 
 // Every shortcut test starts from the list 57 and 130, the board showing 42
 // and the playback flag set, with the focus on the named control (none: the
-// window itself). A new exercise draws from 300 to 399, never the known list.
-QWidget *prepareShortcut(const WindowFixture &f, const QString &focusName)
-{
-    f->sBaslangic->setText(QStringLiteral("300"));
-    f->sBitis->setText(QStringLiteral("400"));
-    setList(f, QStringLiteral("57\n130\n"));
-    f->ToplamiYaz(42);
-    f->chkBekle->setChecked(true);
-    if (QWidget *target = widgetNamed(f, focusName))
-        target->setFocus();
-    else if (QWidget *focus = QApplication::focusWidget())
-        focus->clearFocus();
-    return QApplication::focusWidget();
-}
+// window itself), and presses the key there. A new exercise draws from 300 to
+// 399, never the known list.
+struct ShortcutPress {
+    WindowFixture f;
+    FakePause pause;
+    QWidget *focusBefore = nullptr;
+    QList<int> keysReachingFocus;
+
+    ShortcutPress(const QString &focusName, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        f->sBaslangic->setText(QStringLiteral("300"));
+        f->sBitis->setText(QStringLiteral("400"));
+        setList(f, QStringLiteral("57\n130\n"));
+        f->ToplamiYaz(42);
+        f->chkBekle->setChecked(true);
+        if (QWidget *target = widgetNamed(f, focusName))
+            target->setFocus();
+        else if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        focusBefore = QApplication::focusWidget();
+        KeyWitness witness(focusBefore ? static_cast<QObject *>(focusBefore) : f.window.get());
+        press(f, key, modifiers);
+        keysReachingFocus = witness.keys;
+    }
+};
 
 // Each shortcut key outside the list, with and without modifiers, from each
 // kind of control that can hold the focus.
@@ -317,12 +328,9 @@ void KeyboardTest::spaceOutsideTheListMakesANewExercise()
     QFETCH(QString, focusName);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    WindowFixture f;
-    FakePause pause;
-    QWidget *focusBefore = prepareShortcut(f, focusName);
-    KeyWitness witness(focusBefore ? static_cast<QObject *>(focusBefore) : f.window.get());
-
-    press(f, key, modifiers);
+    ShortcutPress run(focusName, key, modifiers);
+    const WindowFixture &f = run.f;
+    const FakePause &pause = run.pause;
 
     QVERIFY2(linesWithin(f, 300, 399, 2), qPrintable(f->lSayilar->toPlainText()));
     QCOMPARE(boardPicture(*f.window), restBoard());
@@ -330,7 +338,7 @@ void KeyboardTest::spaceOutsideTheListMakesANewExercise()
     QVERIFY(f->chkBekle->isChecked());
     QVERIFY(pause.waits.empty());
     // Done in the preview: the focused control never also acts on the key.
-    QVERIFY(!witness.keys.contains(key));
+    QVERIFY(!run.keysReachingFocus.contains(key));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->tFocus));
     QVERIFY(f.presenter.shown.empty());
 }
@@ -348,12 +356,9 @@ void KeyboardTest::enterOutsideTheListSums()
     QFETCH(QString, focusName);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    WindowFixture f;
-    FakePause pause;
-    QWidget *focusBefore = prepareShortcut(f, focusName);
-    KeyWitness witness(focusBefore ? static_cast<QObject *>(focusBefore) : f.window.get());
-
-    press(f, key, modifiers);
+    ShortcutPress run(focusName, key, modifiers);
+    const WindowFixture &f = run.f;
+    const FakePause &pause = run.pause;
 
     // The flag is set, so the summation is a playback, ending on the total.
     QCOMPARE(f->lSayilar->toPlainText(), QStringLiteral("57\n130\n"));
@@ -361,7 +366,7 @@ void KeyboardTest::enterOutsideTheListSums()
     QCOMPARE(boardPicture(*f.window), kBoard187);
     QVERIFY(f->chkBekle->isChecked());
     QCOMPARE(pause.waits, (std::vector<int>{200, 200}));
-    QVERIFY(!witness.keys.contains(key));
+    QVERIFY(!run.keysReachingFocus.contains(key));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->tFocus));
     QVERIFY(f.presenter.shown.empty());
 }
@@ -377,12 +382,9 @@ void KeyboardTest::escOutsideTheListResets()
     QFETCH(QString, focusName);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    WindowFixture f;
-    FakePause pause;
-    QWidget *focusBefore = prepareShortcut(f, focusName);
-    KeyWitness witness(focusBefore ? static_cast<QObject *>(focusBefore) : f.window.get());
-
-    press(f, key, modifiers);
+    ShortcutPress run(focusName, key, modifiers);
+    const WindowFixture &f = run.f;
+    const FakePause &pause = run.pause;
 
     QCOMPARE(f->lSayilar->toPlainText(), QString());
     QCOMPARE(boardPicture(*f.window), restBoard());
@@ -390,8 +392,8 @@ void KeyboardTest::escOutsideTheListResets()
     QVERIFY(!f->chkBekle->isChecked());
     QVERIFY(pause.waits.empty());
     // Esc goes on to the control, which may have a use for it; the focus stays.
-    QVERIFY(witness.keys.contains(key));
-    QCOMPARE(QApplication::focusWidget(), focusBefore);
+    QVERIFY(run.keysReachingFocus.contains(key));
+    QCOMPARE(QApplication::focusWidget(), run.focusBefore);
     QVERIFY(f.presenter.shown.empty());
 }
 
@@ -418,20 +420,17 @@ void KeyboardTest::keysInTheListRunNoCommand()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, reachesList);
     QFETCH(QString, listAfter);
-    WindowFixture f;
-    FakePause pause;
-    prepareShortcut(f, QStringLiteral("lSayilar"));
-    QVERIFY(f->listHoldsFocus());
-    KeyWitness witness(f->lSayilar);
-
-    press(f, key, modifiers);
+    ShortcutPress run(QStringLiteral("lSayilar"), key, modifiers);
+    const WindowFixture &f = run.f;
+    const FakePause &pause = run.pause;
+    QCOMPARE(run.focusBefore, static_cast<QWidget *>(f->lSayilar));
 
     QCOMPARE(f->lSayilar->toPlainText(), listAfter);
     QCOMPARE(boardPicture(*f.window), kBoard42);
     QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000042"));
     QVERIFY(f->chkBekle->isChecked());
     QVERIFY(pause.waits.empty());
-    QCOMPARE(witness.keys.contains(key), reachesList);
+    QCOMPARE(run.keysReachingFocus.contains(key), reachesList);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->lSayilar));
 }
 

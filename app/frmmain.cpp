@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/accessibility.h"
 #include "app/errortext.h"
 #include "app/frmmesajbox.h"
 #include "app/messagepresenter.h"
@@ -56,6 +57,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setWindowTitle(zorvik::mainWindowCaption());
     setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
     createControls();
+    m_access = new ScreenReaderAccess(this);
     connectHandlers();
     new KeyPreview(this); // owned by the window, acts for it alone
 }
@@ -129,6 +131,7 @@ bool TfrmMain::isShortcutKey(int key)
 
 void TfrmMain::parkFocus()
 {
+    m_access->announce();
     tFocus->setFocus(Qt::OtherFocusReason);
 }
 
@@ -149,6 +152,7 @@ void TfrmMain::resetReadout()
 
 void TfrmMain::ZorvikSifirla()
 {
+    m_access->boardCleared();
     resetReadout();
     for (int rod = 1; rod <= zorvik::kRods; ++rod) {
         for (int row = 0; row < zorvik::kRows; ++row) {
@@ -169,6 +173,7 @@ void TfrmMain::ZorvikKolonDuzenle(int digit, int rod)
 
 void TfrmMain::ToplamiYaz(qint64 total)
 {
+    m_access->totalShown(total);
     if (total < 0) {
         m_presenter->showMessage(this, zorvik::applicationTitle(), zorvik::negativeTotalMessage());
         return;
@@ -210,6 +215,7 @@ void TfrmMain::setListFontSize(std::int32_t points)
 
 void TfrmMain::Baslat()
 {
+    m_access->exerciseMade();
     setListFontSize(sBoyut->value());
     lSayilar->clear();
     m_random.seed(zorvik::freshSeed());
@@ -341,6 +347,7 @@ void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
             chkBekle->setChecked(false);
             ZorvikSifirla();
             lSayilar->clear();
+            m_access->announce();
         }
     });
 }

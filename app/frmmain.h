@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class MessagePresenter;
+class ScreenReaderAccess;
 class TBeadCell;
 class TfrmMesajBox;
 class TShape;
@@ -119,6 +120,7 @@ private:
     DockLayout m_docking;
     TBeadCell *m_cells[zorvik::kRods + 1][zorvik::kRows] = {};
     MessagePresenter *m_presenter;
+    ScreenReaderAccess *m_access = nullptr;
     zorvik::RandomGenerator m_random;
     std::optional<zorvik::NumberList> m_numberList;
     int m_summations = 0;

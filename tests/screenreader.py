@@ -62,20 +62,27 @@ def stop(process):
 
 
 def outer(program):
-    for tool in ("dbus-run-session", "xdotool"):
-        if not shutil.which(tool):
-            print(f"FAIL: {tool} is missing (scripts/setup.sh installs it)")
-            return 1
     server, display = start_x_server()
     if not server:
         print("SKIPPED: no X server could be started (Xvfb)")
         return 0
+    for tool in ("dbus-run-session", "xdotool"):
+        if not shutil.which(tool):
+            print(f"FAIL: {tool} is missing (scripts/setup.sh installs it)")
+            stop(server)
+            return 1
     try:
         env = dict(os.environ, DISPLAY=display, **{INNER: "1"})
-        env.pop("QT_QPA_PLATFORM", None)
-        run = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, program],
-                             env=env, timeout=120, start_new_session=True)
-        return run.returncode
+        for private in ("QT_QPA_PLATFORM", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            env.pop(private, None)
+        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, program],
+                                   env=env, start_new_session=True)
+        try:
+            return session.wait(timeout=90)
+        except subprocess.TimeoutExpired:
+            print("FAIL: the session did not end within 90 seconds")
+            stop(session)
+            return 1
     finally:
         stop(server)
 
@@ -88,8 +95,11 @@ class Session:
     """The program under test and what its accessibility tree shows."""
 
     def __init__(self, program):
-        import pyatspi
-        from gi.repository import GLib
+        try:
+            import pyatspi
+            from gi.repository import GLib
+        except ImportError as error:
+            raise Failure(f"{error} (scripts/setup.sh installs python3-pyatspi)")
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.events = []
@@ -134,7 +144,10 @@ class Session:
         raise Failure(f"timed out waiting for {what}")
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], check=True, timeout=WAIT)
+        try:
+            subprocess.run(["xdotool", *args], check=True, timeout=WAIT)
+        except subprocess.SubprocessError as error:
+            raise Failure(f"xdotool {' '.join(args)}: {error}")
 
     def key(self, name):
         self.xdotool("key", "--clearmodifiers", name)
@@ -172,9 +185,11 @@ class Session:
         found = [n for n in self.everything() if self.state(n, "focused")]
         return found[-1] if found else None
 
-    def focused_name(self, prefix):
+    def focused_name(self, prefix, exact=False):
         node = self.focused()
-        return node.name if node is not None and node.name.startswith(prefix) else None
+        if node is None or not node.name.startswith(prefix) or (exact and node.name != prefix):
+            return None
+        return node.name
 
     def top_level(self, role):
         for top in self.app:
@@ -228,7 +243,7 @@ def exercise_and_total_are_said(s):
     s.events.clear()
     s.key("Return")
     total = f"Toplam: {sum(numbers)}"
-    s.wait_for(lambda: s.focused_name(total), f"'{total}' said")
+    s.wait_for(lambda: s.focused_name(total, exact=True), f"'{total}' said")
     expect(("object:property-change:accessible-name", "label", 0, total) in s.events,
            f"the total's name change was not sent: {s.events}")
     expect(s.child(s.window, "image", f"Soroban: {sum(numbers)}"), "the board shows another number")
@@ -240,16 +255,23 @@ def step_window_is_announced(s, numbers):
     """With "Göster ve Bekle", each step opens an alert holding its message."""
     box = s.child(s.window, "check box", "Göster ve Bekle")
     box.queryAction().doAction(0)
-    s.wait_for(lambda: s.focused_name("Göster ve Bekle işaretli"), "the ticked box said")
+    s.wait_for(lambda: s.focused_name("Göster ve Bekle işaretli", exact=True), "the ticked box said")
+    s.events.clear()
     s.key("Return")
     for number in numbers:
         message = f"{number} hesaplandı."
         alert = s.wait_for(lambda: s.top_level("alert"), f"the step window for {number}")
         s.wait_for(lambda: alert.description == message, f"'{message}' as the window's description")
         expect(s.child(alert, "label", message), "the message is not in the window")
+        s.wait_for(lambda: any(e[1] == "alert" and (e[0] == "window:activate" or (
+                                   e[0] == "object:state-changed:showing" and e[2] == 1))
+                               for e in s.events),
+                   "the opening of the step window sent")
+        s.events.clear()
         s.wait_for(lambda: s.focused_name("Devam"), "the focus on Devam")
         s.key("Return")
-    s.wait_for(lambda: s.focused_name(f"Toplam: {sum(numbers)}"), "the total after the steps")
+    s.wait_for(lambda: s.focused_name(f"Toplam: {sum(numbers)}", exact=True),
+               "the total after the steps")
     box.queryAction().doAction(0)
     s.wait_for(lambda: s.focused_name("Göster ve Bekle işaretli değil"), "the unticked box said")
 

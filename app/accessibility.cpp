@@ -54,9 +54,9 @@ public:
     {
     }
 
-    bool isValid() const override { return m_access && window(); }
+    bool isValid() const override { return !m_access.isNull(); }
     QObject *object() const override { return m_anchor; }
-    QWindow *window() const override { return main()->windowHandle(); }
+    QWindow *window() const override { return m_access ? main()->windowHandle() : nullptr; }
     QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation) const override
     {
@@ -83,9 +83,12 @@ public:
     QRect rect() const override
     {
         const TfrmMain *w = main();
-        if (m_board)
-            return globalRect(w->cell(zorvik::kRods, 0)).united(globalRect(w->cell(1, zorvik::kRows - 1)));
-        return globalRect(w->digitLabel(zorvik::kReadoutDigits)).united(globalRect(w->digitLabel(1)));
+        if (m_board) {
+            return globalRect(w->cell(zorvik::kRods, 0))
+                .united(globalRect(w->cell(1, zorvik::kRows - 1)));
+        }
+        return globalRect(w->digitLabel(zorvik::kReadoutDigits))
+            .united(globalRect(w->digitLabel(1)));
     }
     QAccessible::Role role() const override
     {
@@ -130,10 +133,12 @@ public:
 private:
     QList<QAccessibleInterface *> children() const
     {
+        // The cells and labels stay until the window has built its access,
+        // when every control exists.
         const TfrmMain *main = windowOf(widget());
         ScreenReaderAccess *access = ScreenReaderAccess::of(widget());
-        const auto isDigitLabel = [main](const QWidget *w) {
-            for (int rod = 1; main && rod <= zorvik::kReadoutDigits; ++rod) {
+        const auto isDigitLabel = [main, access](const QWidget *w) {
+            for (int rod = 1; access && rod <= zorvik::kReadoutDigits; ++rod) {
                 if (main->digitLabel(rod) == w)
                     return true;
             }
@@ -146,13 +151,13 @@ private:
             auto *w = qobject_cast<QWidget *>(object);
             if (!w || w->isWindow() || w->isHidden() || qobject_cast<TShape *>(w))
                 continue;
-            if (qobject_cast<TBeadCell *>(w)) {
-                if (access && !std::exchange(boardAdded, true))
+            if (access && qobject_cast<TBeadCell *>(w)) {
+                if (!std::exchange(boardAdded, true))
                     list.append(QAccessible::queryAccessibleInterface(access->boardElement()));
                 continue;
             }
             if (isDigitLabel(w)) {
-                if (access && !std::exchange(readoutAdded, true))
+                if (!std::exchange(readoutAdded, true))
                     list.append(QAccessible::queryAccessibleInterface(access->readoutElement()));
                 continue;
             }
@@ -163,8 +168,8 @@ private:
     }
 };
 
-// The hidden edit where the focus is parked says what the last command did;
-// the text it holds is nobody's business.
+// The hidden edit where the focus is parked says what the last command did,
+// not the text it holds, which is only ever typed there by mistake.
 class ParkedFocus : public QAccessibleWidget, public OwnElement {
 public:
     explicit ParkedFocus(QWidget *edit) : QAccessibleWidget(edit, QAccessible::StaticText) {}

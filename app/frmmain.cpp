@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/accessibility.h"
 #include "app/colours.h"
 #include "app/frmmesajbox.h"
 #include "app/messagepresenter.h"
@@ -49,6 +50,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setWindowTitle(zorvik::mainWindowCaption());
     setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
     createControls();
+    m_access = new ScreenReaderAccess(this);
     connectHandlers();
     new KeyPreview(this, this); // owned by the window, acts for it alone
 }
@@ -112,6 +114,7 @@ bool TfrmMain::listHoldsFocus() const
 
 void TfrmMain::parkFocus()
 {
+    m_access->announce();
     tFocus->setFocus(Qt::OtherFocusReason);
 }
 
@@ -129,6 +132,7 @@ void TfrmMain::resetReadout()
 
 void TfrmMain::ZorvikSifirla()
 {
+    m_access->boardCleared();
     resetReadout();
     for (int rod = 1; rod <= zorvik::kRods; ++rod) {
         for (int row = 0; row < zorvik::kRows; ++row) {
@@ -149,6 +153,7 @@ void TfrmMain::ZorvikKolonDuzenle(int digit, int rod)
 
 void TfrmMain::ToplamiYaz(qint64 total)
 {
+    m_access->totalShown(total);
     if (total < 0) {
         m_presenter->showMessage(this, zorvik::applicationTitle(), zorvik::negativeTotalMessage());
         return;
@@ -187,6 +192,7 @@ void TfrmMain::setListFontSize(std::int32_t points)
 
 void TfrmMain::Baslat()
 {
+    m_access->exerciseMade();
     setListFontSize(sBoyut->value());
     lSayilar->clear();
     m_random.seed(zorvik::freshSeed());
@@ -343,6 +349,7 @@ void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
         chkBekle->setChecked(false);
         ZorvikSifirla();
         lSayilar->clear();
+        m_access->announce();
         break;
     case ShortcutKey::None:
         break;

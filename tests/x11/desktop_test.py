@@ -4,8 +4,9 @@ what a user's desktop would show.
 
     desktop_test.py PROGRAM placement
         Under openbox, the main window's outer frame is centred on the screen
-        to the pixel and the step window's outer frame opens at (10, 10);
-        without a window manager the same holds for the client areas.
+        to the pixel and the step window's outer frame opens at (10, 10),
+        also when a Wayland session is advertised; without a window manager
+        the same holds for the client areas.
     desktop_test.py PROGRAM platform
         With a Wayland session advertised and an X server reachable, the
         program's window is an X11 window and the Wayland display is never
@@ -168,16 +169,54 @@ def centred(root, outer):
     return (max(0, root[0] // 2 - outer[0] // 2), max(0, root[1] // 2 - outer[1] // 2))
 
 
+class WaylandSession:
+    """An advertised Wayland session whose display accepts clients and never
+    answers them: a Qt that chose Wayland is seen connecting, and then waits
+    for ever."""
+
+    NAME = "wayland-zorvik"
+
+    def __init__(self):
+        self.runtime_dir = tempfile.mkdtemp(prefix="zorvik-runtime-")
+        os.chmod(self.runtime_dir, 0o700)
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(os.path.join(self.runtime_dir, self.NAME))
+        self.listener.listen()
+        self.clients = []
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        try:
+            while True:
+                self.clients.append(self.listener.accept()[0])
+        except OSError:
+            pass
+
+    def advertise(self, env):
+        env.update(XDG_RUNTIME_DIR=self.runtime_dir, XDG_SESSION_TYPE="wayland",
+                   WAYLAND_DISPLAY=self.NAME)
+        return env
+
+    def close(self):
+        self.listener.close()
+        for client in self.clients:
+            client.close()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+
 # ---------------------------------------------------------------- placement --
 
-def check_placement(program, with_window_manager):
+def check_placement(program, case):
+    with_window_manager, on_wayland = case
     # Odd screen sizes, so that a rounding fault cannot hide.
     server = XServer((1601, 901))
+    wayland = WaylandSession() if on_wayland else None
     try:
         if with_window_manager:
             server.start_window_manager()
         root = server.root_size()
-        server.start([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = wayland.advertise(server.env()) if wayland else server.env()
+        server.start([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
         main = server.shown_window(MAIN_TITLE)
         frame = (0, 0, 0, 0)
@@ -209,46 +248,22 @@ def check_placement(program, with_window_manager):
         print(f"  step window frame extents {step_frame}, outer corner at {step_corner}")
         if step_corner != (10, 10):
             raise Failure(f"step window's outer corner at {step_corner}, expected (10, 10)")
+        if wayland and wayland.clients:
+            raise Failure("the program contacted the Wayland display")
     finally:
+        if wayland:
+            wayland.close()
         server.close()
 
 
 # ----------------------------------------------------------------- platform --
 
-class SilentWaylandDisplay:
-    """A Wayland socket that accepts clients and never answers them: a Qt
-    that chose Wayland is seen connecting, and then waits for ever."""
-
-    def __init__(self, runtime_dir, name):
-        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.listener.bind(os.path.join(runtime_dir, name))
-        self.listener.listen()
-        self.clients = []
-        threading.Thread(target=self._accept, daemon=True).start()
-
-    def _accept(self):
-        try:
-            while True:
-                self.clients.append(self.listener.accept()[0])
-        except OSError:
-            pass
-
-    def close(self):
-        self.listener.close()
-        for client in self.clients:
-            client.close()
-
-
 def check_platform(program, case):
     server = XServer((1024, 768))
-    runtime_dir = tempfile.mkdtemp(prefix="zorvik-runtime-")
-    os.chmod(runtime_dir, 0o700)
-    wayland = SilentWaylandDisplay(runtime_dir, "wayland-zorvik")
+    wayland = WaylandSession()
     errors = tempfile.TemporaryFile()
     try:
-        env = server.env()
-        env.update(XDG_RUNTIME_DIR=runtime_dir, XDG_SESSION_TYPE="wayland",
-                   WAYLAND_DISPLAY="wayland-zorvik")
+        env = wayland.advertise(server.env())
         args = [program]
         if case == "user set QT_QPA_PLATFORM":
             env["QT_QPA_PLATFORM"] = "wayland"
@@ -285,7 +300,6 @@ def check_platform(program, case):
         errors.close()
         wayland.close()
         server.close()
-        shutil.rmtree(runtime_dir, ignore_errors=True)
 
 
 def main():
@@ -295,7 +309,9 @@ def main():
             print(f"{tool} not found (Debian packages x11-utils, xdotool)")
             return 1
     if check == "placement":
-        cases = [("under openbox", True), ("without a window manager", False)]
+        cases = [("under openbox", (True, False)),
+                 ("without a window manager", (False, False)),
+                 ("under openbox, Wayland session advertised", (True, True))]
         body = check_placement
     else:
         cases = [(name, name) for name in ("X server reachable", "user set QT_QPA_PLATFORM",

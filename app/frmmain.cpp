@@ -12,22 +12,17 @@
 #include "board/shape.h"
 #include "exercise/pause.h"
 #include "exercise/textspinbox.h"
-#include "exercise/wholenumber.h"
 #include "input/typingfilter.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
-#include <QWindow>
 
 #include <cmath>
 
@@ -374,21 +369,7 @@ void TfrmMain::FormShow(QObject *)
 
 void TfrmMain::centreOnDesktop()
 {
-    // The frame is not known before the window is on the screen; the style's
-    // title bar height is the best estimate of it.
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull()) {
-        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border);
-    }
-    const QSize outer = size().grownBy(frame);
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return;
-    const QRect desktop = primary->virtualGeometry();
-    const int left = qMax(desktop.left(), desktop.left() + desktop.width() / 2 - outer.width() / 2);
-    const int top = qMax(desktop.top(), desktop.top() + desktop.height() / 2 - outer.height() / 2);
-    move(left, top);
+    zorvik::centreOnDesktop(this);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

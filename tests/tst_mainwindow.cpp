@@ -667,23 +667,9 @@ void TestMainWindow::mainWindowIsCentredOnDesktop()
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const QRect outer = window.frameGeometry();
     QCOMPARE(window.size(), client);
-    // The frame is known only once the window is on the screen; before that
-    // the window may centre itself with the style's estimate of the frame.
-    const QStyle *style = window.style();
-    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    const QSize estimated =
-        client.grownBy(QMargins(border, style->pixelMetric(QStyle::PM_TitleBarHeight), border,
-                                border));
-    const QPoint exact = centredOn(desktop, outer.size());
-    const QPoint withEstimate = centredOn(desktop, estimated);
-    QVERIFY2(outer.topLeft() == exact || outer.topLeft() == withEstimate,
-             qPrintable(QStringLiteral("at (%1, %2); centred (%3, %4) or (%5, %6)")
-                            .arg(outer.x())
-                            .arg(outer.y())
-                            .arg(exact.x())
-                            .arg(exact.y())
-                            .arg(withEstimate.x())
-                            .arg(withEstimate.y())));
+    // The frame is known before the first show: the window is centred by
+    // its real outer size, not by an estimate of it.
+    QCOMPARE(outer.topLeft(), centredOn(desktop, outer.size()));
 }
 
 void TestMainWindow::firstFocusIsOnBaslat()

@@ -7,6 +7,7 @@
 #include "app/statusbar.h"
 #include "exercise/textspinbox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QImageReader>
@@ -14,9 +15,12 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -113,6 +117,8 @@ private slots:
     void boardCellsStandOnTheGrid();
     void labelOfPlaybackBoxWrapsToThreeLines();
     void statusBarPanelsHaveFixedEdges();
+    void listKeepsEachLineOnOneLine_data();
+    void listKeepsEachLineOnOneLine();
 
     // Texts and start values
     void controlShowsItsText_data();
@@ -285,6 +291,46 @@ void TestMainWindow::statusBarPanelsHaveFixedEdges()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(w->StatusBar1->panel(i)->alignment() & Qt::AlignHorizontal_Mask,
                  Qt::AlignHCenter);
+}
+
+void TestMainWindow::listKeepsEachLineOnOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines"); // as laid out, a final empty one included
+
+    QTest::newRow("grouped thousands") << QStringLiteral("1 250 000 000\n7") << 2;
+    QTest::newRow("twenty digits") << QStringLiteral("12345678901234567890\n-5\n3\n") << 4;
+}
+
+void TestMainWindow::listKeepsEachLineOnOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+
+    WindowFixture w;
+    QTextEdit *list = w->lSayilar;
+    list->setPlainText(text);
+    QApplication::processEvents();
+    QTextDocument *document = list->document();
+    int laidOut = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        laidOut += block.layout()->lineCount();
+    QCOMPARE(laidOut, lines);
+    // The long first line scrolls sideways, and the short second line still
+    // ends at the right edge of what is visible.
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+    const QImage image = list->viewport()->grab().toImage();
+    const QRectF second =
+        document->documentLayout()->blockBoundingRect(document->begin().next());
+    int rightmost = -1;
+    for (int y = qCeil(second.top()); y < qMin(qFloor(second.bottom()), image.height()); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = pixel(image, {x, y});
+            if (c.red() > 128 && c.green() > 128 && c.blue() < 128)
+                rightmost = qMax(rightmost, x);
+        }
+    }
+    QVERIFY2(rightmost >= image.width() - 16, qPrintable(QString::number(rightmost)));
 }
 
 // --- Texts and start values --------------------------------------------------

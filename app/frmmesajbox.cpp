@@ -55,6 +55,7 @@ TfrmMesajBox::TfrmMesajBox(QWidget *owner)
 
     lMesaj = new QLabel(this);
     lMesaj->setObjectName(QStringLiteral("lMesaj"));
+    lMesaj->setTextFormat(Qt::PlainText); // it repeats a line of the learner's list
     lMesaj->setWordWrap(true);
     lMesaj->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(lMesaj, QColor(0x80FF80));

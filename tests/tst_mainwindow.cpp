@@ -8,10 +8,12 @@
 #include "exercise/textspinbox.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
@@ -162,6 +164,10 @@ private slots:
     void escapeLeavesMessageWindowOpen();
     void modalShowBlocksMainWindowAndRestoresFocus();
     void messageWindowKeepsItsPlaceBetweenShows();
+
+    // Message boxes, as the system shows them
+    void boxShowsItsTextLiterally_data();
+    void boxShowsItsTextLiterally();
 
     // Pictures
     void logoAndCellPicturesHaveTheirSizes();
@@ -750,6 +756,7 @@ void TestMainWindow::messageWindowIsLaidOut()
 
     QCOMPARE(box->lMesaj->text(), QString());
     QVERIFY(box->lMesaj->wordWrap());
+    QCOMPARE(box->lMesaj->textFormat(), Qt::PlainText);
     QCOMPARE(box->lMesaj->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(box->btDevam->text(), QStringLiteral(u"Devam"));
     QVERIFY(!box->btDevam->isDefault());
@@ -912,6 +919,78 @@ void TestMainWindow::messageWindowKeepsItsPlaceBetweenShows()
     });
     QCOMPARE(firstShow, QPoint(10, 10));
     QCOMPARE(secondShow, QPoint(200, 150));
+}
+
+// --- Message boxes -----------------------------------------------------------
+
+void TestMainWindow::boxShowsItsTextLiterally_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+
+    const int error = QMessageBox::Critical;
+    QTest::newRow("heading markup")
+        << QStringLiteral("<h1>12</h1>")
+        << QStringLiteral("'<h1>12</h1>' is not a valid integer value.") << error;
+    QTest::newRow("entity and line break")
+        << QStringLiteral("3\n&lt;b&gt;<br>4")
+        << QStringLiteral("'&lt;b&gt;<br>4' is not a valid integer value.") << error;
+    QTest::newRow("spaces removed") << QStringLiteral("1 - 2")
+                                    << QStringLiteral("'1-2' is not a valid integer value.")
+                                    << error;
+    QTest::newRow("negative total")
+        << QStringLiteral("5\n-8")
+        << QStringLiteral(u"Bu işlemin sonucu eksi(-) olduğundan hesaplama yapılmayacaktır")
+        << int(QMessageBox::NoIcon);
+}
+
+void TestMainWindow::boxShowsItsTextLiterally()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+
+    WindowFixture w;
+    w->setPresenter(nullptr); // the boxes the learner gets
+    w->lSayilar->setPlainText(list);
+
+    struct Seen {
+        QString caption, text, heard;
+        Qt::TextFormat format;
+        QMessageBox::Icon icon;
+        QList<QAbstractButton *> buttons;
+        QMessageBox::StandardButtons standard;
+    };
+    QList<Seen> seen;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        // What a screen reader reads out is the text as the label lays it out.
+        QString heard;
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == box->text())
+                heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+        seen.append({box->windowTitle(), box->text(), heard, box->textFormat(), box->icon(),
+                     box->buttons(), box->standardButtons()});
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    QTest::mouseClick(w->btSonucGoster, Qt::LeftButton);
+    watcher.stop();
+
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, kApplicationTitle);
+    QCOMPARE(seen[0].text, text);
+    QCOMPARE(seen[0].heard, text);
+    QCOMPARE(seen[0].format, Qt::PlainText);
+    QCOMPARE(int(seen[0].icon), icon);
+    QCOMPARE(seen[0].buttons.size(), 1);
+    QCOMPARE(seen[0].standard, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 // --- Pictures ----------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/accessibility.h"
 #include "app/colours.h"
 #include "app/frmmesajbox.h"
+#include "app/listtext.h"
 #include "app/messagepresenter.h"
 #include "app/pictures.h"
 #include "app/platform.h"
@@ -248,7 +249,7 @@ const zorvik::NumberList &TfrmMain::numberList()
     // The list is read line by line as it stands when each line's turn comes;
     // it is split again only after an edit.
     if (!m_numberList)
-        m_numberList.emplace(lSayilar->toPlainText().toStdString());
+        m_numberList.emplace(zorvik::listText(*lSayilar->document()).toStdString());
     return *m_numberList;
 }
 

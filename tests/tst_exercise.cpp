@@ -1,5 +1,6 @@
 // The four setting boxes as the learner meets them (reading, stepping,
-// clamping, typing, pasting) and making an exercise with "Başlat".
+// clamping, typing, pasting), making an exercise with "Başlat", and how the
+// list's lines read back.
 #include "testsupport.h"
 
 #include "exercise/textspinbox.h"
@@ -167,6 +168,9 @@ private slots:
     void badTextNeverCrashes_data();
     void badTextNeverCrashes();
     void largeCountTextIsHonoured();
+
+    void blankCharactersInAListLine_data();
+    void blankCharactersInAListLine();
 };
 
 // --- Reading ----------------------------------------------------------------
@@ -687,6 +691,55 @@ void TestExercise::largeCountTextIsHonoured()
     verifyExercise(*f.window, 5000, 1, 199);
     verifyListAtStart(*f.window);
     QCOMPARE(f->sToplanacakSayi->text(), QStringLiteral("5000"));
+}
+
+// --- Reading the list back -----------------------------------------------------
+
+void TestExercise::blankCharactersInAListLine_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("digits"); // the readout after "Sonuç Göster"
+    QTest::addColumn<QString>("error");  // the error box's text, if any
+
+    const QString notValid = QStringLiteral("'%1' is not a valid integer value.");
+    // Only the space character is taken out of a line; every other blank
+    // stays and makes the line fail.
+    QTest::newRow("space") << QStringLiteral("1 250") << QStringLiteral("0001250") << QString();
+    QTest::newRow("spaces around a sign")
+        << QStringLiteral(" - 5 \n12") << QStringLiteral("0000007") << QString();
+    QTest::newRow("no-break space")
+        << QStringLiteral(u"1\u00A0250") << QStringLiteral("0000000")
+        << notValid.arg(QStringLiteral(u"1\u00A0250"));
+    QTest::newRow("leading no-break space")
+        << QStringLiteral(u"3\n\u00A07") << QStringLiteral("0000000")
+        << notValid.arg(QStringLiteral(u"\u00A07"));
+    QTest::newRow("tab") << QStringLiteral("1\t250") << QStringLiteral("0000000")
+                         << notValid.arg(QStringLiteral("1\t250"));
+    QTest::newRow("ideographic space")
+        << QStringLiteral(u"1\u3000250") << QStringLiteral("0000000")
+        << notValid.arg(QStringLiteral(u"1\u3000250"));
+    // Shift+Enter starts a new line on the screen, inside the same paragraph.
+    QTest::newRow("line break inside a paragraph")
+        << QStringLiteral(u"5\u20287") << QStringLiteral("0000012") << QString();
+}
+
+void TestExercise::blankCharactersInAListLine()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, digits);
+    QFETCH(QString, error);
+
+    WindowFixture f;
+    f->lSayilar->setPlainText(list);
+    QTest::mouseClick(f->btSonucGoster, Qt::LeftButton);
+    QCOMPARE(readoutDigits(*f.window), digits);
+    if (error.isEmpty()) {
+        QVERIFY(f.presenter.shown.empty());
+    } else {
+        QCOMPARE(f.presenter.shown.size(), std::size_t(1));
+        QCOMPARE(f.presenter.shown[0].kind, ShownBox::Error);
+        QCOMPARE(f.presenter.shown[0].text, error);
+    }
 }
 
 QTEST_MAIN(TestExercise)

@@ -55,6 +55,10 @@ void press(TfrmMain *w, const QString &key)
         {QStringLiteral("Space"), QKeyCombination(Qt::Key_Space)},
         {QStringLiteral("Up"), QKeyCombination(Qt::Key_Up)},
         {QStringLiteral("Down"), QKeyCombination(Qt::Key_Down)},
+        {QStringLiteral("Ctrl+Up"), QKeyCombination(Qt::ControlModifier, Qt::Key_Up)},
+        {QStringLiteral("Ctrl+Down"), QKeyCombination(Qt::ControlModifier, Qt::Key_Down)},
+        {QStringLiteral("PageUp"), QKeyCombination(Qt::Key_PageUp)},
+        {QStringLiteral("PageDown"), QKeyCombination(Qt::Key_PageDown)},
         {QStringLiteral("Tab"), QKeyCombination(Qt::Key_Tab)},
         {QStringLiteral("Shift+Tab"), QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab)},
         {QStringLiteral("Ctrl+V"), QKeyCombination(Qt::ControlModifier, Qt::Key_V)},
@@ -239,7 +243,10 @@ void TestExercise::stepping_data()
         {"end lone minus down", "sBitis", "-", -1, "-1"},
         {"end past 200", "sBitis", "200", +1, "201"},
     };
-    for (const char *method : {"key", "stepBy", "arrow"}) {
+    // Every way Qt offers steps by one: the Up and Down keys, the page keys,
+    // the arrows and the wheel, each also with Ctrl held.
+    for (const char *method : {"key", "Ctrl+key", "page key", "stepBy", "arrow", "Ctrl+arrow",
+                               "wheel", "Ctrl+wheel"}) {
         for (const Case &c : cases) {
             QTest::newRow(rowName(c.label, method))
                 << c.name << c.text << method << c.steps << c.expected;
@@ -258,14 +265,26 @@ void TestExercise::stepping()
     TTextSpinBox *b = box(f, name);
     focusOn(b);
     b->setText(text);
-    if (method == QLatin1String("key")) {
-        press(f.window.get(), steps > 0 ? QStringLiteral("Up") : QStringLiteral("Down"));
+    const bool up = steps > 0;
+    const Qt::KeyboardModifiers modifiers =
+        method.startsWith(QLatin1String("Ctrl+")) ? Qt::ControlModifier : Qt::NoModifier;
+    if (method.endsWith(QLatin1String("key"))) {
+        QString key = method == QLatin1String("page key") ? (up ? "PageUp" : "PageDown")
+                                                          : (up ? "Up" : "Down");
+        if (modifiers)
+            key.prepend(QStringLiteral("Ctrl+"));
+        press(f.window.get(), key);
     } else if (method == QLatin1String("stepBy")) {
         b->stepBy(steps);
+    } else if (method.endsWith(QLatin1String("arrow"))) {
+        const QPoint at = arrowCentre(b, up);
+        QTest::mousePress(b, Qt::LeftButton, modifiers, at);
+        QTest::mouseRelease(b, Qt::LeftButton, modifiers, at);
     } else {
-        const QPoint at = arrowCentre(b, steps > 0);
-        QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, at);
+        const QPoint at = b->rect().center();
+        QWheelEvent wheel(at, b->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(b, &wheel);
     }
     QCOMPARE(b->text(), expected);
 }

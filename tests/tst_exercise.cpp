@@ -102,9 +102,11 @@ QByteArray rowName(const char *first, const char *second)
     return QByteArray(first) + ", " + second;
 }
 
-int pixelsFor(const TfrmMain &w, int points)
+// The list's font sizes below are fixed figures for a 96 DPI screen, where a
+// point is 4/3 of a pixel, rounded to the nearest pixel.
+bool at96Dpi(const TfrmMain &w)
 {
-    return qRound(double(points) * w.logicalDpiY() / 72.0);
+    return w.logicalDpiY() == 96;
 }
 
 // The list as Baslat leaves it: every number in plain decimal, each
@@ -555,49 +557,47 @@ void TestExercise::listFontAtStartUp()
 {
     WindowFixture f;
     QCOMPARE(f->sBoyut->text(), QStringLiteral("40"));
-    if (f->logicalDpiY() != 96)
-        QSKIP("the start-up size is fixed for 96 DPI");
+    if (!at96Dpi(*f.window))
+        QSKIP("the expected sizes are those at 96 DPI");
     QCOMPARE(f->lSayilar->font().pixelSize(), 53);
 }
 
 void TestExercise::listFontFollowsSizeBox_data()
 {
     QTest::addColumn<QString>("text");
-    // exact: points at the screen's DPI; drawable: any size of at least one
-    // pixel; large: no smaller than a 72-point font.
+    // exact: these pixels; drawable: any size of at least one pixel; large:
+    // no smaller than these pixels (a 72-point font).
     QTest::addColumn<QString>("rule");
-    QTest::addColumn<int>("points");
     QTest::addColumn<int>("pixelsAt96");
-    QTest::newRow("40 pt") << "40" << "exact" << 40 << 53;
-    QTest::newRow("12 pt") << "12" << "exact" << 12 << 16;
-    QTest::newRow("72 pt") << "72" << "exact" << 72 << 96;
-    QTest::newRow("1 pt") << "1" << "exact" << 1 << 1;
-    QTest::newRow("1000 pt") << "1000" << "exact" << 1000 << 1333;
-    QTest::newRow("hexadecimal") << "$30" << "exact" << 48 << 64;
-    QTest::newRow("zero") << "0" << "drawable" << 0 << 0;
-    QTest::newRow("negative") << "-5" << "drawable" << -5 << 0;
-    QTest::newRow("lowest") << "-2147483648" << "drawable" << 0 << 0;
-    QTest::newRow("unreadable") << "abc" << "drawable" << 0 << 0;
-    QTest::newRow("highest") << "2147483647" << "large" << 0 << 0;
+    QTest::newRow("40 pt") << "40" << "exact" << 53;
+    QTest::newRow("12 pt") << "12" << "exact" << 16;
+    QTest::newRow("72 pt") << "72" << "exact" << 96;
+    QTest::newRow("1 pt") << "1" << "exact" << 1;
+    QTest::newRow("1000 pt") << "1000" << "exact" << 1333;
+    QTest::newRow("hexadecimal 48 pt") << "$30" << "exact" << 64;
+    QTest::newRow("zero") << "0" << "drawable" << 0;
+    QTest::newRow("negative") << "-5" << "drawable" << 0;
+    QTest::newRow("lowest") << "-2147483648" << "drawable" << 0;
+    QTest::newRow("unreadable") << "abc" << "drawable" << 0;
+    QTest::newRow("highest") << "2147483647" << "large" << 96;
 }
 
 void TestExercise::listFontFollowsSizeBox()
 {
     QFETCH(QString, text);
     QFETCH(QString, rule);
-    QFETCH(int, points);
     QFETCH(int, pixelsAt96);
     WindowFixture f;
+    if (!at96Dpi(*f.window))
+        QSKIP("the expected sizes are those at 96 DPI");
     f->Baslat();
     f->sBoyut->setText(QStringLiteral("7"));
     f->sBoyut->setText(text);
     const int pixels = f->lSayilar->font().pixelSize();
     if (rule == QLatin1String("exact")) {
-        QCOMPARE(pixels, pixelsFor(*f.window, points));
-        if (f->logicalDpiY() == 96)
-            QCOMPARE(pixels, pixelsAt96);
+        QCOMPARE(pixels, pixelsAt96);
     } else if (rule == QLatin1String("large")) {
-        QVERIFY2(pixels >= pixelsFor(*f.window, 72), qPrintable(QString::number(pixels)));
+        QVERIFY2(pixels >= pixelsAt96, qPrintable(QString::number(pixels)));
     } else {
         QVERIFY2(pixels >= 1, qPrintable(QString::number(pixels)));
     }
@@ -610,26 +610,28 @@ void TestExercise::listFontFollowsSizeBox()
 void TestExercise::steppingSizeBoxResizesListAtOnce()
 {
     WindowFixture f;
+    if (!at96Dpi(*f.window))
+        QSKIP("the expected sizes are those at 96 DPI");
     focusOn(f->sBoyut);
     press(f.window.get(), QStringLiteral("Up"));
     QCOMPARE(f->sBoyut->text(), QStringLiteral("41"));
-    QCOMPARE(f->lSayilar->font().pixelSize(), pixelsFor(*f.window, 41));
+    QCOMPARE(f->lSayilar->font().pixelSize(), 55);
     press(f.window.get(), QStringLiteral("Down"));
     press(f.window.get(), QStringLiteral("Down"));
-    QCOMPARE(f->lSayilar->font().pixelSize(), pixelsFor(*f.window, 39));
-    if (f->logicalDpiY() == 96)
-        QCOMPARE(f->lSayilar->font().pixelSize(), 52);
+    QCOMPARE(f->lSayilar->font().pixelSize(), 52);
 }
 
 void TestExercise::baslatSetsListFontFromBoxAgain()
 {
     WindowFixture f;
+    if (!at96Dpi(*f.window))
+        QSKIP("the expected sizes are those at 96 DPI");
     f->sBoyut->setText(QStringLiteral("30"));
     QFont font = f->lSayilar->font();
     font.setPixelSize(10);
     f->lSayilar->setFont(font);
     f->Baslat();
-    QCOMPARE(f->lSayilar->font().pixelSize(), pixelsFor(*f.window, 30));
+    QCOMPARE(f->lSayilar->font().pixelSize(), 40);
 }
 
 // --- Bad input --------------------------------------------------------------

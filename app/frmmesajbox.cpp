@@ -95,6 +95,14 @@ void TfrmMesajBox::keyPressEvent(QKeyEvent *event)
 
 void TfrmMesajBox::showEvent(QShowEvent *event)
 {
+    // Some X11 window managers (openbox) give a utility window a minimise
+    // button whatever its hints say; a toolbar, which is what a tool window is
+    // on Windows, gets only the close button. The type is a property of the
+    // native window, which Qt makes anew for every show: here it exists and
+    // is not yet mapped. Set again, not merely left set, so that it reaches
+    // the new window. Other systems ignore it.
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
     QDialog::showEvent(event);
     // Some systems show tool windows without activating them; "Devam" must
     // take Enter and Space at once.

@@ -515,8 +515,9 @@ void TestMainWindow::controlUsesItsFontAndColour()
 
 void TestMainWindow::mainWindowFontsArePixelSized()
 {
-    // Pixel heights do not follow the screen's DPI, so the main window looks
-    // the same at any DPI setting.
+    // Fonts in pixels, not points, so that text does not grow with the
+    // screen's DPI. That the window as a whole keeps its pixels is checked by
+    // starting the program on a 120 DPI screen (tst_windowmanager).
     TfrmMain window;
     for (QWidget *widget : window.findChildren<QWidget *>()) {
         if (widget->window() != &window || !widget->testAttribute(Qt::WA_SetFont))

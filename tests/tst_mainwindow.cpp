@@ -886,8 +886,8 @@ void TestMainWindow::messageWindowKeepsItsPlaceBetweenShows()
 
 void TestMainWindow::logoAndCellPicturesHaveTheirSizes()
 {
-    QImageReader reader(QStringLiteral(":/assets/logo.jpg"));
-    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QImageReader reader(QStringLiteral(":/assets/logo.ppm"));
+    QCOMPARE(reader.format(), QByteArray("ppm"));
     QCOMPARE(reader.size(), QSize(300, 207));
     QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
 

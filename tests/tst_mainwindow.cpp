@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include "app/panel.h"
+#include "app/platform.h"
 #include "app/statusbar.h"
 #include "exercise/textspinbox.h"
 
@@ -142,6 +143,7 @@ private slots:
 
     // Start-up
     void messageWindowIsPlacedBeforeItIsShown();
+    void messageWindowIsLaidOutOnlyAtItsFirstShow();
     void mainWindowIsCentredOnDesktop_data();
     void mainWindowIsCentredOnDesktop();
     void firstFocusIsOnBaslat();
@@ -643,6 +645,28 @@ void TestMainWindow::messageWindowIsPlacedBeforeItIsShown()
     box->open();
     QVERIFY(QTest::qWaitForWindowExposed(box));
     QCOMPARE(box->frameGeometry().topLeft(), QPoint(10, 10));
+    box->done(QDialog::Rejected);
+}
+
+void TestMainWindow::messageWindowIsLaidOutOnlyAtItsFirstShow()
+{
+    TfrmMain window;
+    TfrmMesajBox *box = window.frmMesajBox;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Start-up gives the hidden window no fonts yet.
+    QVERIFY(!box->lMesaj->testAttribute(Qt::WA_SetFont));
+    QVERIFY(!box->btDevam->testAttribute(Qt::WA_SetFont));
+
+    if (zorvik::textScaleFactor(box) != 1.0)
+        QSKIP("the screen's text is not at 96 DPI");
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->size(), QSize(371, 114));
+    QCOMPARE(box->lMesaj->geometry(), QRect(8, 16, 355, 46));
+    QCOMPARE(box->btDevam->geometry(), QRect(8, 72, 105, 34));
+    QCOMPARE(box->lMesaj->font().pixelSize(), 32);
+    QCOMPARE(box->btDevam->font().pixelSize(), 13);
     box->done(QDialog::Rejected);
 }
 

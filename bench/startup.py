@@ -4,7 +4,9 @@
 Runs zorvik_startbench and zorvik_emptywindow from a build folder in turn,
 N times each, and prints for both the time from spawning the process to its
 window's first paint and the peak memory (max RSS), with the ratios
-program / empty window. Builds nothing: build the zorvik_bench target first.
+program / empty window. zorvik_textfloor (the empty window with the
+program's texts on plain labels) runs alongside as a second, informative
+floor. Builds nothing: build the zorvik_bench target first.
 
 Usage: startup.py BUILD_DIR [-n RUNS] [--offscreen]
 
@@ -19,7 +21,7 @@ import sys
 import threading
 import time
 
-PROGRAMS = ("zorvik_startbench", "zorvik_emptywindow")
+PROGRAMS = ("zorvik_startbench", "zorvik_emptywindow", "zorvik_textfloor")
 TARGET = 1.25
 
 
@@ -122,7 +124,7 @@ def main():
             line += f"   {r[0]:8.0f} {r[1]:8d} {r[2]:8d}"
         print(line)
 
-    program, empty = PROGRAMS
+    program, empty, _ = PROGRAMS
     verdicts = []
     figures = [("start to paint", times)]
     if None not in rss[program]:
@@ -134,6 +136,10 @@ def main():
         print(f"ratio {label:15} {ratio:5.2f} (pairwise median {statistics.median(pairs):.2f},"
               f" min {min(pairs):.2f}, max {max(pairs):.2f}); target <= {TARGET}"
               f"{'' if ratio <= TARGET else '  OVER TARGET'}")
+    floor = PROGRAMS[2]
+    for label, data in figures:
+        ratio = statistics.median(data[floor]) / statistics.median(data[empty])
+        print(f"text floor {label:15} {ratio:5.2f} (the same texts alone, on an empty window)")
     return 0 if all(verdicts) else 1
 
 

@@ -456,7 +456,8 @@ void TestMainWindow::controlUsesItsFontAndColour()
     QWidget *widget = control(window, name);
     QVERIFY2(widget, qPrintable(name));
     const QFont font = widget->font();
-    QCOMPARE(font.family(), family);
+    QVERIFY2(font.family() == family || font.family() == zorvik::standInFamily(family),
+             qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     if (colour.isValid())

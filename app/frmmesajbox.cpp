@@ -66,7 +66,7 @@ TfrmMesajBox::TfrmMesajBox(QWidget *owner)
 void TfrmMesajBox::setVisible(bool visible)
 {
     // Created hidden at start-up and perhaps never shown in a run: its
-    // fonts, sizes and polish wait for its first show.
+    // fonts and sizes wait for its first show.
     if (visible && !m_scaled)
         applyScale(zorvik::textScaleFactor(this));
     QDialog::setVisible(visible);

@@ -62,13 +62,22 @@ TfrmMesajBox::TfrmMesajBox(QWidget *owner)
 
     btDevam->setFocus();
     connect(btDevam, &QPushButton::clicked, this, [this] { btDevamClick(btDevam); });
-    applyScale(zorvik::textScaleFactor(this));
+}
+
+void TfrmMesajBox::setVisible(bool visible)
+{
+    // Created hidden at start-up and perhaps never shown in a run: its
+    // fonts and sizes wait for its first show.
+    if (visible && !m_scaled)
+        applyScale(zorvik::textScaleFactor(this));
+    QDialog::setVisible(visible);
 }
 
 void TfrmMesajBox::applyScale(double factor)
 {
     if (factor <= 0)
         factor = 1;
+    m_scaled = true;
     const Design design;
     setFixedSize(qRound(design.client.width() * factor), qRound(design.client.height() * factor));
     lMesaj->setGeometry(scaled(design.message, factor));

@@ -184,6 +184,13 @@ void centreOnDesktop(QWidget *window)
     window->setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), window->size()));
 }
 
+namespace {
+
+// Set by installFontFallbacks where Verdana is missing.
+QString verdanaStandIn;
+
+} // namespace
+
 void switchOffDpiScaling()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -198,14 +205,25 @@ void installFontFallbacks()
                                  "/usr/share/wine/fonts/tahomabd.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
-    if (!QFontDatabase::families().contains(QStringLiteral("Verdana")))
-        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    if (!QFontDatabase::families().contains(QStringLiteral("Verdana"))) {
+        verdanaStandIn = QStringLiteral("DejaVu Sans");
+        QFont::insertSubstitution(QStringLiteral("Verdana"), verdanaStandIn);
+    }
 #endif
+}
+
+QString standInFamily(const QString &family)
+{
+    // A missing family sends every font of it through the system's whole
+    // fallback list; the stand-in's own name finds the same face at once.
+    if (!verdanaStandIn.isEmpty() && family == QLatin1String("Verdana"))
+        return verdanaStandIn;
+    return family;
 }
 
 QFont pixelFont(const QString &family, int pixels, bool bold)
 {
-    QFont font(family);
+    QFont font(standInFamily(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -22,7 +22,12 @@ void switchOffDpiScaling();
 // Tahoma and DejaVu Sans stand in; both have every Turkish letter.
 void installFontFallbacks();
 
-// A font of the given family with a character height in pixels.
+// The family a font is asked for by: the family itself, or on a system that
+// lacks it the stand-in installFontFallbacks chose.
+QString standInFamily(const QString &family);
+
+// A font of the given family (or its stand-in) with a character height in
+// pixels.
 QFont pixelFont(const QString &family, int pixels, bool bold);
 
 // How much larger than at 96 DPI the screen's text is: the message window

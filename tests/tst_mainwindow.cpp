@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include "app/panel.h"
+#include "app/platform.h"
 #include "app/statusbar.h"
 #include "exercise/textspinbox.h"
 
@@ -150,6 +151,7 @@ private slots:
 
     // Start-up
     void messageWindowIsPlacedBeforeItIsShown();
+    void messageWindowIsLaidOutOnlyAtItsFirstShow();
     void mainWindowIsCentredOnDesktop_data();
     void mainWindowIsCentredOnDesktop();
     void firstFocusIsOnBaslat();
@@ -506,7 +508,8 @@ void TestMainWindow::controlUsesItsFontAndColour()
     QWidget *widget = control(window, name);
     QVERIFY2(widget, qPrintable(name));
     const QFont font = widget->font();
-    QCOMPARE(font.family(), family);
+    QVERIFY2(font.family() == family || font.family() == zorvik::standInFamily(family),
+             qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     if (colour.isValid())
@@ -696,6 +699,28 @@ void TestMainWindow::messageWindowIsPlacedBeforeItIsShown()
     box->open();
     QVERIFY(QTest::qWaitForWindowExposed(box));
     QCOMPARE(box->frameGeometry().topLeft(), QPoint(10, 10));
+    box->done(QDialog::Rejected);
+}
+
+void TestMainWindow::messageWindowIsLaidOutOnlyAtItsFirstShow()
+{
+    TfrmMain window;
+    TfrmMesajBox *box = window.frmMesajBox;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Start-up gives the hidden window no fonts yet.
+    QVERIFY(!box->lMesaj->testAttribute(Qt::WA_SetFont));
+    QVERIFY(!box->btDevam->testAttribute(Qt::WA_SetFont));
+
+    if (zorvik::textScaleFactor(box) != 1.0)
+        QSKIP("the screen's text is not at 96 DPI");
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->size(), QSize(371, 114));
+    QCOMPARE(box->lMesaj->geometry(), QRect(8, 16, 355, 46));
+    QCOMPARE(box->btDevam->geometry(), QRect(8, 72, 105, 34));
+    QCOMPARE(box->lMesaj->font().pixelSize(), 32);
+    QCOMPARE(box->btDevam->font().pixelSize(), 13);
     box->done(QDialog::Rejected);
 }
 
@@ -998,8 +1023,8 @@ void TestMainWindow::boxShowsItsTextLiterally()
 
 void TestMainWindow::logoAndCellPicturesHaveTheirSizes()
 {
-    QImageReader reader(QStringLiteral(":/assets/logo.jpg"));
-    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QImageReader reader(QStringLiteral(":/assets/logo.ppm"));
+    QCOMPARE(reader.format(), QByteArray("ppm"));
     QCOMPARE(reader.size(), QSize(300, 207));
     QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
 

@@ -112,7 +112,7 @@ void TfrmMain::createLeftColumn()
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(zorvik::loadPicture(QStringLiteral(":/assets/logo.ppm"), "ppm"));
+    Image1->setPixmap(zorvik::loadPicture(QStringLiteral(":/assets/logo.jpg"), "jpeg"));
     Image1->move(16, 19);
     Image1->adjustSize();
 }

@@ -1023,8 +1023,8 @@ void TestMainWindow::boxShowsItsTextLiterally()
 
 void TestMainWindow::logoAndCellPicturesHaveTheirSizes()
 {
-    QImageReader reader(QStringLiteral(":/assets/logo.ppm"));
-    QCOMPARE(reader.format(), QByteArray("ppm"));
+    QImageReader reader(QStringLiteral(":/assets/logo.jpg"));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
     QCOMPARE(reader.size(), QSize(300, 207));
     QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
 

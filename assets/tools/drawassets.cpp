@@ -4,7 +4,6 @@
 //
 // Usage: zorvik_drawassets <output folder>
 
-#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -591,19 +590,6 @@ QImage drawIcon(int size)
 
 // ---------------------------------------------------------------------------
 
-// The logo is a JPEG picture. What ships is what a JPEG decoder makes of it,
-// kept losslessly as a plain pixel map: the program then shows the same
-// pixels without loading a JPEG decoder or unfiltering a PNG at start-up.
-QImage asDecodedJpeg(const QImage &image, int quality)
-{
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPG", quality))
-        return QImage();
-    return QImage::fromData(encoded, "JPG");
-}
-
 bool save(const QImage &image, const QDir &dir, const QString &name, const char *format,
           int quality = -1)
 {
@@ -641,7 +627,7 @@ int main(int argc, char *argv[])
     ok &= save(drawBead(kActiveBead), dir, "bead_active.png", "PNG");
     ok &= save(drawBead(kRestingBead), dir, "bead_resting.png", "PNG");
     ok &= save(drawBareRod(), dir, "rod_bare.png", "PNG");
-    ok &= save(asDecodedJpeg(drawLogo(), 90), dir, "logo.ppm", "PPM");
+    ok &= save(drawLogo(), dir, "logo.jpg", "JPG", 90);
     ok &= save(drawIcon(64), dir, "icon.png", "PNG");
     ok &= save(drawIcon(256), dir, "icon-256.png", "PNG");
     return ok ? 0 : 1;

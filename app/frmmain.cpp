@@ -1,7 +1,9 @@
 #include "app/frmmain.h"
 
+#include "app/accessibility.h"
 #include "app/colours.h"
 #include "app/frmmesajbox.h"
+#include "app/listtext.h"
 #include "app/messagepresenter.h"
 #include "app/pictures.h"
 #include "app/platform.h"
@@ -11,22 +13,17 @@
 #include "board/shape.h"
 #include "exercise/pause.h"
 #include "exercise/textspinbox.h"
-#include "exercise/wholenumber.h"
 #include "input/typingfilter.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
-#include <QWindow>
 
 #include <cmath>
 
@@ -49,6 +46,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setWindowTitle(zorvik::mainWindowCaption());
     setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
     createControls();
+    m_access = new ScreenReaderAccess(this);
     connectHandlers();
     new KeyPreview(this, this); // owned by the window, acts for it alone
 }
@@ -112,6 +110,7 @@ bool TfrmMain::listHoldsFocus() const
 
 void TfrmMain::parkFocus()
 {
+    m_access->announce();
     tFocus->setFocus(Qt::OtherFocusReason);
 }
 
@@ -129,6 +128,7 @@ void TfrmMain::resetReadout()
 
 void TfrmMain::ZorvikSifirla()
 {
+    m_access->boardCleared();
     resetReadout();
     for (int rod = 1; rod <= zorvik::kRods; ++rod) {
         for (int row = 0; row < zorvik::kRows; ++row) {
@@ -149,6 +149,7 @@ void TfrmMain::ZorvikKolonDuzenle(int digit, int rod)
 
 void TfrmMain::ToplamiYaz(qint64 total)
 {
+    m_access->totalShown(total);
     if (total < 0) {
         m_presenter->showMessage(this, zorvik::applicationTitle(), zorvik::negativeTotalMessage());
         return;
@@ -187,6 +188,7 @@ void TfrmMain::setListFontSize(std::int32_t points)
 
 void TfrmMain::Baslat()
 {
+    m_access->exerciseMade();
     setListFontSize(sBoyut->value());
     lSayilar->clear();
     m_random.seed(zorvik::freshSeed());
@@ -247,7 +249,7 @@ const zorvik::NumberList &TfrmMain::numberList()
     // The list is read line by line as it stands when each line's turn comes;
     // it is split again only after an edit.
     if (!m_numberList)
-        m_numberList.emplace(lSayilar->toPlainText().toStdString());
+        m_numberList.emplace(zorvik::listText(*lSayilar->document()).toStdString());
     return *m_numberList;
 }
 
@@ -343,6 +345,7 @@ void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
         chkBekle->setChecked(false);
         ZorvikSifirla();
         lSayilar->clear();
+        m_access->announce();
         break;
     case ShortcutKey::None:
         break;
@@ -367,21 +370,7 @@ void TfrmMain::FormShow(QObject *)
 
 void TfrmMain::centreOnDesktop()
 {
-    // The frame is not known before the window is on the screen; the style's
-    // title bar height is the best estimate of it.
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull()) {
-        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border);
-    }
-    const QSize outer = size().grownBy(frame);
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return;
-    const QRect desktop = primary->virtualGeometry();
-    const int left = qMax(desktop.left(), desktop.left() + desktop.width() / 2 - outer.width() / 2);
-    const int top = qMax(desktop.top(), desktop.top() + desktop.height() / 2 - outer.height() / 2);
-    move(left, top);
+    zorvik::centreOnDesktop(this);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class MessagePresenter;
+class ScreenReaderAccess;
 class TBeadCell;
 class TfrmMesajBox;
 class TShape;
@@ -134,6 +135,7 @@ private:
     TBeadCell *m_cells[zorvik::kRods + 1][zorvik::kRows] = {};
     QLabel *m_digitLabels[zorvik::kRods + 1] = {}; // by rod number
     MessagePresenter *m_presenter;
+    ScreenReaderAccess *m_access = nullptr;
     zorvik::RandomGenerator m_random;
     std::optional<zorvik::NumberList> m_numberList;
     zorvik::Summation m_summation{*this};

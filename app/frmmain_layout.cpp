@@ -209,7 +209,11 @@ void TfrmMain::createListPanel()
     lSayilar->setTabChangesFocus(true);
     lSayilar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lSayilar->setFont(pixelFont(kVerdana, 53, true));
-    lSayilar->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
+    // A fresh QTextOption would wrap words again: only the alignment changes.
+    QTextOption listOption = lSayilar->document()->defaultTextOption();
+    listOption.setAlignment(Qt::AlignRight);
+    listOption.setWrapMode(QTextOption::NoWrap);
+    lSayilar->document()->setDefaultTextOption(listOption);
     QPalette listPalette;
     listPalette.setColor(QPalette::Base, Qt::black);
     listPalette.setColor(QPalette::Text, Qt::yellow);

@@ -55,19 +55,29 @@ TfrmMesajBox::TfrmMesajBox(QWidget *owner)
 
     lMesaj = new QLabel(this);
     lMesaj->setObjectName(QStringLiteral("lMesaj"));
+    lMesaj->setTextFormat(Qt::PlainText); // it repeats a line of the learner's list
     lMesaj->setWordWrap(true);
     lMesaj->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(lMesaj, QColor(0x80FF80));
 
     btDevam->setFocus();
     connect(btDevam, &QPushButton::clicked, this, [this] { btDevamClick(btDevam); });
-    applyScale(zorvik::textScaleFactor(this));
+}
+
+void TfrmMesajBox::setVisible(bool visible)
+{
+    // Created hidden at start-up and perhaps never shown in a run: its
+    // fonts and sizes wait for its first show.
+    if (visible && !m_scaled)
+        applyScale(zorvik::textScaleFactor(this));
+    QDialog::setVisible(visible);
 }
 
 void TfrmMesajBox::applyScale(double factor)
 {
     if (factor <= 0)
         factor = 1;
+    m_scaled = true;
     const Design design;
     setFixedSize(qRound(design.client.width() * factor), qRound(design.client.height() * factor));
     lMesaj->setGeometry(scaled(design.message, factor));
@@ -94,6 +104,14 @@ void TfrmMesajBox::keyPressEvent(QKeyEvent *event)
 
 void TfrmMesajBox::showEvent(QShowEvent *event)
 {
+    // Some X11 window managers (openbox) give a utility window a minimise
+    // button whatever its hints say; a toolbar, which is what a tool window is
+    // on Windows, gets only the close button. The type is a property of the
+    // native window, which Qt makes anew for every show: here it exists and
+    // is not yet mapped. Set again, not merely left set, so that it reaches
+    // the new window. Other systems ignore it.
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
     QDialog::showEvent(event);
     // Some systems show tool windows without activating them; "Devam" must
     // take Enter and Space at once.

@@ -17,8 +17,11 @@ public:
     QLabel *lMesaj;
 
     // Lays the window out for a screen whose text is factor times the size
-    // it has at 96 DPI.
+    // it has at 96 DPI. Unless called before, the first show does it for the
+    // screen the window opens on.
     void applyScale(double factor);
+
+    void setVisible(bool visible) override;
 
 public slots:
     void btDevamClick(QObject *sender);
@@ -30,4 +33,5 @@ protected:
 
 private:
     QPointer<QWidget> m_activeBefore;
+    bool m_scaled = false;
 };

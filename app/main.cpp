@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    zorvik::choosePlatform(argc, argv);
     zorvik::switchOffDpiScaling();
     QApplication application(argc, argv);
 

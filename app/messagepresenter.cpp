@@ -8,6 +8,9 @@ namespace {
 void execBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    // The text may quote what the learner typed: it is shown as it stands,
+    // never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

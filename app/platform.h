@@ -7,6 +7,13 @@ class QWidget;
 // The little that differs between the systems the program runs on.
 namespace zorvik {
 
+// On a Wayland session a window cannot place itself or stay on top, so the
+// program runs on X11 (XWayland) there unless the user chose a platform
+// (QT_QPA_PLATFORM or -platform). Without a reachable X server it leaves the
+// choice to Qt and says so on standard error. Call before the application
+// object exists.
+void choosePlatform(int argc, char *argv[]);
+
 // The main window is laid out in device pixels and must not be scaled with
 // the screen's DPI; call before the application object exists.
 void switchOffDpiScaling();
@@ -15,11 +22,20 @@ void switchOffDpiScaling();
 // Tahoma and DejaVu Sans stand in; both have every Turkish letter.
 void installFontFallbacks();
 
-// A font of the given family with a character height in pixels.
+// The family a font is asked for by: the family itself, or on a system that
+// lacks it the stand-in installFontFallbacks chose.
+QString standInFamily(const QString &family);
+
+// A font of the given family (or its stand-in) with a character height in
+// pixels.
 QFont pixelFont(const QString &family, int pixels, bool bold);
 
 // How much larger than at 96 DPI the screen's text is: the message window
 // follows the screen's text size by this factor.
 double textScaleFactor(const QWidget *widget);
+
+// Moves a window that has not been shown yet so that its outer frame, as the
+// window manager will draw it, is centred on the desktop.
+void centreOnDesktop(QWidget *window);
 
 } // namespace zorvik

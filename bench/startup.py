@@ -4,7 +4,9 @@
 Runs zorvik_startbench and zorvik_emptywindow from a build folder in turn,
 N times each, and prints for both the time from spawning the process to its
 window's first paint and the peak memory (max RSS), with the ratios
-program / empty window. Builds nothing: build the zorvik_bench target first.
+program / empty window. zorvik_textfloor (the empty window with the
+program's texts on plain labels) runs alongside as a second, informative
+floor. Builds nothing: build the zorvik_bench target first.
 
 Usage: startup.py BUILD_DIR [-n RUNS] [--offscreen]
 
@@ -19,7 +21,7 @@ import sys
 import threading
 import time
 
-PROGRAMS = ("zorvik_startbench", "zorvik_emptywindow")
+PROGRAMS = ("zorvik_startbench", "zorvik_emptywindow", "zorvik_textfloor")
 TARGET = 1.25
 
 
@@ -49,7 +51,8 @@ def start_xvfb():
 
 
 def run_once(path, env, timeout=30):
-    """Returns (ms from spawn to first paint, peak RSS in KiB or None)."""
+    """Returns (ms from spawn to first paint, peak RSS in KiB or None,
+    CPU ms (user + system) or None)."""
     spawned_us = time.time_ns() // 1000
     child = subprocess.Popen([path], env=env, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, text=True)
@@ -61,14 +64,15 @@ def run_once(path, env, timeout=30):
         child.returncode = os.waitstatus_to_exitcode(status)
         # ru_maxrss is in KiB on Linux, in bytes on macOS.
         rss = usage.ru_maxrss // (1024 if sys.platform == "darwin" else 1)
+        cpu = (usage.ru_utime + usage.ru_stime) * 1000
     else:
         child.wait()
-        rss = None
+        rss = cpu = None
     killer.cancel()
     fields = out.split()
     if child.returncode != 0 or len(fields) != 2 or fields[0] != "first-paint-us":
         sys.exit(f"{path} failed (exit {child.returncode}):\n{out}{err}")
-    return (int(fields[1]) - spawned_us) / 1000.0, rss
+    return (int(fields[1]) - spawned_us) / 1000.0, rss, cpu
 
 
 def summary(values):
@@ -98,14 +102,16 @@ def main():
 
     times = {name: [] for name in PROGRAMS}
     rss = {name: [] for name in PROGRAMS}
+    cpu = {name: [] for name in PROGRAMS}
     try:
         for run in range(args.warmup + args.runs):
             # Alternating, so that drift in the machine's speed hits both alike.
             for name in PROGRAMS if run % 2 == 0 else reversed(PROGRAMS):
-                ms, kib = run_once(paths[name], env)
+                ms, kib, cpu_ms = run_once(paths[name], env)
                 if run >= args.warmup:
                     times[name].append(ms)
                     rss[name].append(kib)
+                    cpu[name].append(cpu_ms)
     finally:
         if xvfb:
             xvfb.terminate()
@@ -122,7 +128,7 @@ def main():
             line += f"   {r[0]:8.0f} {r[1]:8d} {r[2]:8d}"
         print(line)
 
-    program, empty = PROGRAMS
+    program, empty, _ = PROGRAMS
     verdicts = []
     figures = [("start to paint", times)]
     if None not in rss[program]:
@@ -134,6 +140,18 @@ def main():
         print(f"ratio {label:15} {ratio:5.2f} (pairwise median {statistics.median(pairs):.2f},"
               f" min {min(pairs):.2f}, max {max(pairs):.2f}); target <= {TARGET}"
               f"{'' if ratio <= TARGET else '  OVER TARGET'}")
+    if None not in cpu[program]:
+        # Not a target: on a busy machine the wall clock mostly measures the
+        # other processes, the CPU time much less so.
+        ratio = statistics.median(cpu[program]) / statistics.median(cpu[empty])
+        pairs = [a / b for a, b in zip(cpu[program], cpu[empty])]
+        print(f"ratio {'CPU time':15} {ratio:5.2f} (pairwise median {statistics.median(pairs):.2f},"
+              f" min {min(pairs):.2f}, max {max(pairs):.2f}); user + system, for comparison")
+        figures.append(("CPU time", cpu))
+    floor = PROGRAMS[2]
+    for label, data in figures:
+        ratio = statistics.median(data[floor]) / statistics.median(data[empty])
+        print(f"text floor {label:15} {ratio:5.2f} (the same texts alone, on an empty window)")
     return 0 if all(verdicts) else 1
 
 

@@ -37,4 +37,13 @@ std::array<Bead, kRows> digitPattern(int digit)
     return pattern;
 }
 
+int digitShown(const std::array<Bead, kRows> &rod)
+{
+    for (int digit = 0; digit <= 9; ++digit) {
+        if (digitPattern(digit) == rod)
+            return digit;
+    }
+    return -1;
+}
+
 } // namespace zorvik

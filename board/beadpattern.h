@@ -27,4 +27,8 @@ std::vector<CellChange> rodChanges(int digit);
 // What a rod at rest shows once it has been set to a digit, row by row.
 std::array<Bead, kRows> digitPattern(int digit);
 
+// The digit a rod shows, read back from its pictures; -1 when they form no
+// digit's pattern.
+int digitShown(const std::array<Bead, kRows> &rod);
+
 } // namespace zorvik

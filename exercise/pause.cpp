@@ -10,9 +10,9 @@ Pause *g_pause = nullptr;
 
 } // namespace
 
-void EventLoopPause::wait(int units)
+void EventLoopPause::wait(int tenMillisecondUnits)
 {
-    const qint64 duration = qint64{units} * 10;
+    const qint64 duration = qint64{tenMillisecondUnits} * 10;
     QElapsedTimer clock;
     clock.start();
     // A command run inside the pause may take longer than the pause itself;
@@ -38,8 +38,8 @@ Pause *installPause(Pause *pause)
     return previous;
 }
 
-void Bekle(int n)
+void Bekle(int tenMillisecondUnits)
 {
     static EventLoopPause eventLoopPause;
-    (g_pause ? g_pause : &eventLoopPause)->wait(n);
+    (g_pause ? g_pause : &eventLoopPause)->wait(tenMillisecondUnits);
 }

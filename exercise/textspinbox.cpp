@@ -41,7 +41,12 @@ void TTextSpinBox::setText(const QString &text)
 
 void TTextSpinBox::stepBy(int steps)
 {
-    setText(QString::fromStdString(zorvik::steppedText(text().toStdString(), m_range, steps)));
+    // A step adds or subtracts one, however it was asked for: Qt would step
+    // by ten for PageUp and PageDown, and for Ctrl with an arrow or the wheel.
+    if (steps == 0)
+        return;
+    setText(QString::fromStdString(
+        zorvik::steppedText(text().toStdString(), m_range, steps > 0 ? 1 : -1)));
 }
 
 QValidator::State TTextSpinBox::validate(QString &, int &) const

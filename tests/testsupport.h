@@ -64,10 +64,10 @@ public:
     std::vector<int> waits;
     std::function<void(int)> duringPause;
 
-    void wait(int units) override
+    void wait(int tenMillisecondUnits) override
     {
         const int index = static_cast<int>(waits.size());
-        waits.push_back(units);
+        waits.push_back(tenMillisecondUnits);
         if (duringPause)
             duringPause(index);
     }

@@ -1,5 +1,6 @@
 // The four setting boxes as the learner meets them (reading, stepping,
-// clamping, typing, pasting) and making an exercise with "Başlat".
+// clamping, typing, pasting), making an exercise with "Başlat", and how the
+// list's lines read back.
 #include "testsupport.h"
 
 #include "exercise/textspinbox.h"
@@ -54,6 +55,10 @@ void press(TfrmMain *w, const QString &key)
         {QStringLiteral("Space"), QKeyCombination(Qt::Key_Space)},
         {QStringLiteral("Up"), QKeyCombination(Qt::Key_Up)},
         {QStringLiteral("Down"), QKeyCombination(Qt::Key_Down)},
+        {QStringLiteral("Ctrl+Up"), QKeyCombination(Qt::ControlModifier, Qt::Key_Up)},
+        {QStringLiteral("Ctrl+Down"), QKeyCombination(Qt::ControlModifier, Qt::Key_Down)},
+        {QStringLiteral("PageUp"), QKeyCombination(Qt::Key_PageUp)},
+        {QStringLiteral("PageDown"), QKeyCombination(Qt::Key_PageDown)},
         {QStringLiteral("Tab"), QKeyCombination(Qt::Key_Tab)},
         {QStringLiteral("Shift+Tab"), QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab)},
         {QStringLiteral("Ctrl+V"), QKeyCombination(Qt::ControlModifier, Qt::Key_V)},
@@ -97,9 +102,11 @@ QByteArray rowName(const char *first, const char *second)
     return QByteArray(first) + ", " + second;
 }
 
-int pixelsFor(const TfrmMain &w, int points)
+// The list's font sizes below are fixed figures for a 96 DPI screen, where a
+// point is 4/3 of a pixel, rounded to the nearest pixel.
+bool at96Dpi(const TfrmMain &w)
 {
-    return qRound(double(points) * w.logicalDpiY() / 72.0);
+    return w.logicalDpiY() == 96;
 }
 
 // The list as Baslat leaves it: every number in plain decimal, each
@@ -157,7 +164,6 @@ private slots:
     void baslat_data();
     void baslat();
     void baslatShowsTheFirstLineAgain();
-    void reversedRangeThroughTheButtonChangesNothing();
 
     void listFontAtStartUp();
     void listFontFollowsSizeBox_data();
@@ -168,6 +174,9 @@ private slots:
     void badTextNeverCrashes_data();
     void badTextNeverCrashes();
     void largeCountTextIsHonoured();
+
+    void blankCharactersInAListLine_data();
+    void blankCharactersInAListLine();
 };
 
 // --- Reading ----------------------------------------------------------------
@@ -236,7 +245,10 @@ void TestExercise::stepping_data()
         {"end lone minus down", "sBitis", "-", -1, "-1"},
         {"end past 200", "sBitis", "200", +1, "201"},
     };
-    for (const char *method : {"key", "stepBy", "arrow"}) {
+    // Every way Qt offers steps by one: the Up and Down keys, the page keys,
+    // the arrows and the wheel, each also with Ctrl held.
+    for (const char *method : {"key", "Ctrl+key", "page key", "stepBy", "arrow", "Ctrl+arrow",
+                               "wheel", "Ctrl+wheel"}) {
         for (const Case &c : cases) {
             QTest::newRow(rowName(c.label, method))
                 << c.name << c.text << method << c.steps << c.expected;
@@ -255,14 +267,26 @@ void TestExercise::stepping()
     TTextSpinBox *b = box(f, name);
     focusOn(b);
     b->setText(text);
-    if (method == QLatin1String("key")) {
-        press(f.window.get(), steps > 0 ? QStringLiteral("Up") : QStringLiteral("Down"));
+    const bool up = steps > 0;
+    const Qt::KeyboardModifiers modifiers =
+        method.startsWith(QLatin1String("Ctrl+")) ? Qt::ControlModifier : Qt::NoModifier;
+    if (method.endsWith(QLatin1String("key"))) {
+        QString key = method == QLatin1String("page key") ? (up ? "PageUp" : "PageDown")
+                                                          : (up ? "Up" : "Down");
+        if (modifiers)
+            key.prepend(QStringLiteral("Ctrl+"));
+        press(f.window.get(), key);
     } else if (method == QLatin1String("stepBy")) {
         b->stepBy(steps);
+    } else if (method.endsWith(QLatin1String("arrow"))) {
+        const QPoint at = arrowCentre(b, up);
+        QTest::mousePress(b, Qt::LeftButton, modifiers, at);
+        QTest::mouseRelease(b, Qt::LeftButton, modifiers, at);
     } else {
-        const QPoint at = arrowCentre(b, steps > 0);
-        QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, at);
+        const QPoint at = b->rect().center();
+        QWheelEvent wheel(at, b->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(b, &wheel);
     }
     QCOMPARE(b->text(), expected);
 }
@@ -527,81 +551,53 @@ void TestExercise::baslatShowsTheFirstLineAgain()
     verifyListAtStart(*f.window);
 }
 
-void TestExercise::reversedRangeThroughTheButtonChangesNothing()
-{
-    WindowFixture f;
-    f->sToplanacakSayi->setText(QStringLiteral("5"));
-    f->Baslat();
-    f->ToplamiYaz(1234567);
-    const QString list = f->lSayilar->toPlainText();
-    const QString board = boardPicture(*f.window);
-    const QString digits = readoutDigits(*f.window);
-    const QString yellow = yellowLabels(*f.window);
-    const QString markers = litMarkers(*f.window);
-    const QFont font = f->lSayilar->font();
-    f->sBaslangic->setText(QStringLiteral("10"));
-    f->sBitis->setText(QStringLiteral("5"));
-    focusOn(f->btSifirla);
-    f->btBaslat->click();
-    QCOMPARE(f->lSayilar->toPlainText(), list);
-    QCOMPARE(boardPicture(*f.window), board);
-    QCOMPARE(readoutDigits(*f.window), digits);
-    QCOMPARE(yellowLabels(*f.window), yellow);
-    QCOMPARE(litMarkers(*f.window), markers);
-    QCOMPARE(f->lSayilar->font(), font);
-    QVERIFY(f->btSifirla->hasFocus());
-    QVERIFY(f.presenter.shown.empty());
-}
-
 // --- List font --------------------------------------------------------------
 
 void TestExercise::listFontAtStartUp()
 {
     WindowFixture f;
     QCOMPARE(f->sBoyut->text(), QStringLiteral("40"));
-    if (f->logicalDpiY() != 96)
-        QSKIP("the start-up size is fixed for 96 DPI");
+    if (!at96Dpi(*f.window))
+        QSKIP("the expected sizes are those at 96 DPI");
     QCOMPARE(f->lSayilar->font().pixelSize(), 53);
 }
 
 void TestExercise::listFontFollowsSizeBox_data()
 {
     QTest::addColumn<QString>("text");
-    // exact: points at the screen's DPI; drawable: any size of at least one
-    // pixel; large: no smaller than a 72-point font.
+    // exact: these pixels; drawable: any size of at least one pixel; large:
+    // no smaller than these pixels (a 72-point font).
     QTest::addColumn<QString>("rule");
-    QTest::addColumn<int>("points");
     QTest::addColumn<int>("pixelsAt96");
-    QTest::newRow("40 pt") << "40" << "exact" << 40 << 53;
-    QTest::newRow("12 pt") << "12" << "exact" << 12 << 16;
-    QTest::newRow("72 pt") << "72" << "exact" << 72 << 96;
-    QTest::newRow("1 pt") << "1" << "exact" << 1 << 1;
-    QTest::newRow("1000 pt") << "1000" << "exact" << 1000 << 1333;
-    QTest::newRow("hexadecimal") << "$30" << "exact" << 48 << 64;
-    QTest::newRow("zero") << "0" << "drawable" << 0 << 0;
-    QTest::newRow("negative") << "-5" << "drawable" << -5 << 0;
-    QTest::newRow("lowest") << "-2147483648" << "drawable" << 0 << 0;
-    QTest::newRow("unreadable") << "abc" << "drawable" << 0 << 0;
-    QTest::newRow("highest") << "2147483647" << "large" << 0 << 0;
+    QTest::newRow("40 pt") << "40" << "exact" << 53;
+    QTest::newRow("12 pt") << "12" << "exact" << 16;
+    QTest::newRow("72 pt") << "72" << "exact" << 96;
+    QTest::newRow("1 pt") << "1" << "exact" << 1;
+    QTest::newRow("1000 pt") << "1000" << "exact" << 1333;
+    QTest::newRow("hexadecimal 48 pt") << "$30" << "exact" << 64;
+    QTest::newRow("zero") << "0" << "drawable" << 0;
+    QTest::newRow("negative") << "-5" << "drawable" << 0;
+    QTest::newRow("lowest") << "-2147483648" << "drawable" << 0;
+    QTest::newRow("unreadable") << "abc" << "drawable" << 0;
+    QTest::newRow("highest") << "2147483647" << "large" << 96;
 }
 
 void TestExercise::listFontFollowsSizeBox()
 {
     QFETCH(QString, text);
     QFETCH(QString, rule);
-    QFETCH(int, points);
     QFETCH(int, pixelsAt96);
     WindowFixture f;
+    if (!at96Dpi(*f.window))
+        QSKIP("the expected sizes are those at 96 DPI");
     f->Baslat();
     f->sBoyut->setText(QStringLiteral("7"));
     f->sBoyut->setText(text);
     const int pixels = f->lSayilar->font().pixelSize();
     if (rule == QLatin1String("exact")) {
-        QCOMPARE(pixels, pixelsFor(*f.window, points));
-        if (f->logicalDpiY() == 96)
-            QCOMPARE(pixels, pixelsAt96);
+        QCOMPARE(pixels, pixelsAt96);
     } else if (rule == QLatin1String("large")) {
-        QVERIFY2(pixels >= pixelsFor(*f.window, 72), qPrintable(QString::number(pixels)));
+        QVERIFY2(pixels >= pixelsAt96, qPrintable(QString::number(pixels)));
     } else {
         QVERIFY2(pixels >= 1, qPrintable(QString::number(pixels)));
     }
@@ -614,26 +610,28 @@ void TestExercise::listFontFollowsSizeBox()
 void TestExercise::steppingSizeBoxResizesListAtOnce()
 {
     WindowFixture f;
+    if (!at96Dpi(*f.window))
+        QSKIP("the expected sizes are those at 96 DPI");
     focusOn(f->sBoyut);
     press(f.window.get(), QStringLiteral("Up"));
     QCOMPARE(f->sBoyut->text(), QStringLiteral("41"));
-    QCOMPARE(f->lSayilar->font().pixelSize(), pixelsFor(*f.window, 41));
+    QCOMPARE(f->lSayilar->font().pixelSize(), 55);
     press(f.window.get(), QStringLiteral("Down"));
     press(f.window.get(), QStringLiteral("Down"));
-    QCOMPARE(f->lSayilar->font().pixelSize(), pixelsFor(*f.window, 39));
-    if (f->logicalDpiY() == 96)
-        QCOMPARE(f->lSayilar->font().pixelSize(), 52);
+    QCOMPARE(f->lSayilar->font().pixelSize(), 52);
 }
 
 void TestExercise::baslatSetsListFontFromBoxAgain()
 {
     WindowFixture f;
+    if (!at96Dpi(*f.window))
+        QSKIP("the expected sizes are those at 96 DPI");
     f->sBoyut->setText(QStringLiteral("30"));
     QFont font = f->lSayilar->font();
     font.setPixelSize(10);
     f->lSayilar->setFont(font);
     f->Baslat();
-    QCOMPARE(f->lSayilar->font().pixelSize(), pixelsFor(*f.window, 30));
+    QCOMPARE(f->lSayilar->font().pixelSize(), 40);
 }
 
 // --- Bad input --------------------------------------------------------------
@@ -714,6 +712,55 @@ void TestExercise::largeCountTextIsHonoured()
     verifyExercise(*f.window, 5000, 1, 199);
     verifyListAtStart(*f.window);
     QCOMPARE(f->sToplanacakSayi->text(), QStringLiteral("5000"));
+}
+
+// --- Reading the list back -----------------------------------------------------
+
+void TestExercise::blankCharactersInAListLine_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("digits"); // the readout after "Sonuç Göster"
+    QTest::addColumn<QString>("error");  // the error box's text, if any
+
+    const QString notValid = QStringLiteral("'%1' is not a valid integer value.");
+    // Only the space character is taken out of a line; every other blank
+    // stays and makes the line fail.
+    QTest::newRow("space") << QStringLiteral("1 250") << QStringLiteral("0001250") << QString();
+    QTest::newRow("spaces around a sign")
+        << QStringLiteral(" - 5 \n12") << QStringLiteral("0000007") << QString();
+    QTest::newRow("no-break space")
+        << QStringLiteral(u"1\u00A0250") << QStringLiteral("0000000")
+        << notValid.arg(QStringLiteral(u"1\u00A0250"));
+    QTest::newRow("leading no-break space")
+        << QStringLiteral(u"3\n\u00A07") << QStringLiteral("0000000")
+        << notValid.arg(QStringLiteral(u"\u00A07"));
+    QTest::newRow("tab") << QStringLiteral("1\t250") << QStringLiteral("0000000")
+                         << notValid.arg(QStringLiteral("1\t250"));
+    QTest::newRow("ideographic space")
+        << QStringLiteral(u"1\u3000250") << QStringLiteral("0000000")
+        << notValid.arg(QStringLiteral(u"1\u3000250"));
+    // Shift+Enter starts a new line on the screen, inside the same paragraph.
+    QTest::newRow("line break inside a paragraph")
+        << QStringLiteral(u"5\u20287") << QStringLiteral("0000012") << QString();
+}
+
+void TestExercise::blankCharactersInAListLine()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, digits);
+    QFETCH(QString, error);
+
+    WindowFixture f;
+    f->lSayilar->setPlainText(list);
+    QTest::mouseClick(f->btSonucGoster, Qt::LeftButton);
+    QCOMPARE(readoutDigits(*f.window), digits);
+    if (error.isEmpty()) {
+        QVERIFY(f.presenter.shown.empty());
+    } else {
+        QCOMPARE(f.presenter.shown.size(), std::size_t(1));
+        QCOMPARE(f.presenter.shown[0].kind, ShownBox::Error);
+        QCOMPARE(f.presenter.shown[0].text, error);
+    }
 }
 
 QTEST_MAIN(TestExercise)

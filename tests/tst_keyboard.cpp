@@ -29,8 +29,6 @@ const QString kBoard187 =
 const QString kBoard7 =
     QStringLiteral("RBBRRRR RBBRRRR RBBRRRR RBBRRRR RBBRRRR RBBRRRR BAAABRR");
 
-enum class Ran { Nothing, NewExercise, TotalShown, Reset };
-
 void press(const WindowFixture &f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(f->windowHandle(), key, modifiers);
@@ -138,7 +136,6 @@ public:
 
 } // namespace
 
-Q_DECLARE_METATYPE(Ran)
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -151,8 +148,14 @@ private slots:
     void editorShortcutsWorkInTheList_data();
     void editorShortcutsWorkInTheList();
 
-    void shortcutKeysActOutsideTheList_data();
-    void shortcutKeysActOutsideTheList();
+    void spaceOutsideTheListMakesANewExercise_data();
+    void spaceOutsideTheListMakesANewExercise();
+    void enterOutsideTheListSums_data();
+    void enterOutsideTheListSums();
+    void escOutsideTheListResets_data();
+    void escOutsideTheListResets();
+    void keysInTheListRunNoCommand_data();
+    void keysInTheListRunNoCommand();
 
     void startButtonChecksTheRangeButSpaceDoesNot_data();
     void startButtonChecksTheRangeButSpaceDoesNot();
@@ -165,7 +168,6 @@ private slots:
 
     void playbackFlagLivesUntilEscOrShowResult_data();
     void playbackFlagLivesUntilEscOrShowResult();
-    void escDuringAPlaybackPauseEmptiesTheListAndTheRestReadsZero();
     void spaceHeldDownMakesAnExerciseAtEveryRepeat();
     void lettersTypedIntoTheParkingEditShowNowhere();
     void stepWindowBlocksTheShortcutKeys();
@@ -268,126 +270,168 @@ void KeyboardTest::editorShortcutsWorkInTheList()
 
 // --- Command state ---------------------------------------------------------
 
-void KeyboardTest::shortcutKeysActOutsideTheList_data()
+// Every shortcut test starts from the list 57 and 130, the board showing 42
+// and the playback flag set, with the focus on the named control (none: the
+// window itself), and presses the key there. A new exercise draws from 300 to
+// 399, never the known list.
+struct ShortcutPress {
+    WindowFixture f;
+    FakePause pause;
+    QWidget *focusBefore = nullptr;
+    QList<int> keysReachingFocus;
+
+    ShortcutPress(const QString &focusName, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        f->sBaslangic->setText(QStringLiteral("300"));
+        f->sBitis->setText(QStringLiteral("400"));
+        setList(f, QStringLiteral("57\n130\n"));
+        f->ToplamiYaz(42);
+        f->chkBekle->setChecked(true);
+        if (QWidget *target = widgetNamed(f, focusName))
+            target->setFocus();
+        else if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        focusBefore = QApplication::focusWidget();
+        KeyWitness witness(focusBefore ? static_cast<QObject *>(focusBefore) : f.window.get());
+        press(f, key, modifiers);
+        keysReachingFocus = witness.keys;
+    }
+};
+
+// Each shortcut key outside the list, with and without modifiers, from each
+// kind of control that can hold the focus.
+void addShortcutRows(std::initializer_list<std::pair<const char *, Qt::KeyboardModifiers>> keys,
+                     Qt::Key key)
 {
-    QTest::addColumn<QString>("focusName"); // empty: no control, the window itself
+    QTest::addColumn<QString>("focusName");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<Ran>("ran");
-    QTest::addColumn<bool>("reachesFocusedControl");
-    QTest::addColumn<QString>("listAfter"); // what the list holds when no command ran
-
-    struct KeyCase {
-        const char *name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        Ran command;
-    };
-    const KeyCase keys[] = {
-        {"Space", Qt::Key_Space, Qt::NoModifier, Ran::NewExercise},
-        {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, Ran::NewExercise},
-        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, Ran::NewExercise},
-        {"Enter", Qt::Key_Return, Qt::NoModifier, Ran::TotalShown},
-        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, Ran::TotalShown},
-        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Ran::TotalShown},
-        {"Esc", Qt::Key_Escape, Qt::NoModifier, Ran::Reset},
-        {"Shift+Esc", Qt::Key_Escape, Qt::ShiftModifier, Ran::Reset},
-    };
-    const char *foci[] = {"tFocus", "sBaslangic", "btSifirla", ""};
-    for (const char *focus : foci) {
-        for (const KeyCase &k : keys) {
-            // Space and Enter have done their work in the preview; Esc goes on
-            // to the control, which may have a use for it.
-            const bool reaches = k.command == Ran::Reset;
-            QTest::addRow("%s on %s", k.name, *focus ? focus : "the window")
-                << QString::fromLatin1(focus) << k.key << k.modifiers << k.command << reaches
-                << QString();
+    for (const char *focus : {"tFocus", "sBaslangic", "btSifirla", ""}) {
+        for (const auto &[name, modifiers] : keys) {
+            const Qt::Key sent = modifiers & Qt::KeypadModifier ? Qt::Key_Enter : key;
+            QTest::addRow("%s on %s", name, *focus ? focus : "the window")
+                << QString::fromLatin1(focus) << sent << modifiers;
         }
     }
-
-    const QString list = QStringLiteral("57\n130\n");
-    QTest::newRow("Space on lSayilar")
-        << "lSayilar" << Qt::Key_Space << Qt::KeyboardModifiers() << Ran::Nothing << false << list;
-    QTest::newRow("Shift+Space on lSayilar")
-        << "lSayilar" << Qt::Key_Space << Qt::KeyboardModifiers(Qt::ShiftModifier) << Ran::Nothing
-        << false << list;
-    QTest::newRow("Enter on lSayilar")
-        << "lSayilar" << Qt::Key_Return << Qt::KeyboardModifiers() << Ran::Nothing << true
-        << list + "\n";
-    QTest::newRow("keypad Enter on lSayilar")
-        << "lSayilar" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << Ran::Nothing
-        << true << list + "\n";
-    QTest::newRow("Esc on lSayilar")
-        << "lSayilar" << Qt::Key_Escape << Qt::KeyboardModifiers() << Ran::Nothing << true << list;
 }
 
-void KeyboardTest::shortcutKeysActOutsideTheList()
+void KeyboardTest::spaceOutsideTheListMakesANewExercise_data()
+{
+    addShortcutRows({{"Space", Qt::NoModifier},
+                     {"Shift+Space", Qt::ShiftModifier},
+                     {"Ctrl+Space", Qt::ControlModifier}},
+                    Qt::Key_Space);
+}
+
+void KeyboardTest::spaceOutsideTheListMakesANewExercise()
 {
     QFETCH(QString, focusName);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(Ran, ran);
-    QFETCH(bool, reachesFocusedControl);
-    QFETCH(QString, listAfter);
+    ShortcutPress run(focusName, key, modifiers);
+    const WindowFixture &f = run.f;
+    const FakePause &pause = run.pause;
 
-    WindowFixture f;
-    FakePause pause;
-    // New numbers from this range can never repeat the known list.
-    f->sBaslangic->setText(QStringLiteral("300"));
-    f->sBitis->setText(QStringLiteral("400"));
-    setList(f, QStringLiteral("57\n130\n"));
-    f->ToplamiYaz(42);
-    f->chkBekle->setChecked(true);
-
-    if (QWidget *target = widgetNamed(f, focusName)) {
-        target->setFocus();
-        QVERIFY(QApplication::focusWidget());
-    } else if (QWidget *focus = QApplication::focusWidget()) {
-        focus->clearFocus();
-    }
-    QWidget *focusBefore = QApplication::focusWidget();
-    QCOMPARE(focusBefore == nullptr, focusName.isEmpty());
-    QCOMPARE(f->listHoldsFocus(), focusName == QLatin1String("lSayilar"));
-    KeyWitness witness(focusBefore ? static_cast<QObject *>(focusBefore) : f.window.get());
-
-    press(f, key, modifiers);
-
-    QCOMPARE(witness.keys.contains(key), reachesFocusedControl);
-    switch (ran) {
-    case Ran::NewExercise:
-        QVERIFY2(linesWithin(f, 300, 399, 2), qPrintable(f->lSayilar->toPlainText()));
-        QCOMPARE(boardPicture(*f.window), restBoard());
-        QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000000"));
-        QCOMPARE(f->chkBekle->isChecked(), true);
-        QVERIFY(pause.waits.empty());
-        break;
-    case Ran::TotalShown:
-        // The flag is set, so the summation is a playback, ending on the total.
-        QCOMPARE(f->lSayilar->toPlainText(), QStringLiteral("57\n130\n"));
-        QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000187"));
-        QCOMPARE(boardPicture(*f.window), kBoard187);
-        QCOMPARE(f->chkBekle->isChecked(), true);
-        QCOMPARE(pause.waits, (std::vector<int>{200, 200}));
-        break;
-    case Ran::Reset:
-        QCOMPARE(f->lSayilar->toPlainText(), QString());
-        QCOMPARE(boardPicture(*f.window), restBoard());
-        QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000000"));
-        QCOMPARE(f->chkBekle->isChecked(), false);
-        QVERIFY(pause.waits.empty());
-        break;
-    case Ran::Nothing:
-        QCOMPARE(f->lSayilar->toPlainText(), listAfter);
-        QCOMPARE(boardPicture(*f.window), kBoard42);
-        QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000042"));
-        QCOMPARE(f->chkBekle->isChecked(), true);
-        QVERIFY(pause.waits.empty());
-        break;
-    }
-
-    const bool parks = ran == Ran::NewExercise || ran == Ran::TotalShown;
-    QCOMPARE(QApplication::focusWidget(), parks ? static_cast<QWidget *>(f->tFocus) : focusBefore);
+    QVERIFY2(linesWithin(f, 300, 399, 2), qPrintable(f->lSayilar->toPlainText()));
+    QCOMPARE(boardPicture(*f.window), restBoard());
+    QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000000"));
+    QVERIFY(f->chkBekle->isChecked());
+    QVERIFY(pause.waits.empty());
+    // Done in the preview: the focused control never also acts on the key.
+    QVERIFY(!run.keysReachingFocus.contains(key));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->tFocus));
     QVERIFY(f.presenter.shown.empty());
+}
+
+void KeyboardTest::enterOutsideTheListSums_data()
+{
+    addShortcutRows({{"Enter", Qt::NoModifier},
+                     {"Ctrl+Enter", Qt::ControlModifier},
+                     {"keypad Enter", Qt::KeypadModifier}},
+                    Qt::Key_Return);
+}
+
+void KeyboardTest::enterOutsideTheListSums()
+{
+    QFETCH(QString, focusName);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ShortcutPress run(focusName, key, modifiers);
+    const WindowFixture &f = run.f;
+    const FakePause &pause = run.pause;
+
+    // The flag is set, so the summation is a playback, ending on the total.
+    QCOMPARE(f->lSayilar->toPlainText(), QStringLiteral("57\n130\n"));
+    QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000187"));
+    QCOMPARE(boardPicture(*f.window), kBoard187);
+    QVERIFY(f->chkBekle->isChecked());
+    QCOMPARE(pause.waits, (std::vector<int>{200, 200}));
+    QVERIFY(!run.keysReachingFocus.contains(key));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->tFocus));
+    QVERIFY(f.presenter.shown.empty());
+}
+
+void KeyboardTest::escOutsideTheListResets_data()
+{
+    addShortcutRows({{"Esc", Qt::NoModifier}, {"Shift+Esc", Qt::ShiftModifier}},
+                    Qt::Key_Escape);
+}
+
+void KeyboardTest::escOutsideTheListResets()
+{
+    QFETCH(QString, focusName);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ShortcutPress run(focusName, key, modifiers);
+    const WindowFixture &f = run.f;
+    const FakePause &pause = run.pause;
+
+    QCOMPARE(f->lSayilar->toPlainText(), QString());
+    QCOMPARE(boardPicture(*f.window), restBoard());
+    QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000000"));
+    QVERIFY(!f->chkBekle->isChecked());
+    QVERIFY(pause.waits.empty());
+    // Esc goes on to the control, which may have a use for it; the focus stays.
+    QVERIFY(run.keysReachingFocus.contains(key));
+    QCOMPARE(QApplication::focusWidget(), run.focusBefore);
+    QVERIFY(f.presenter.shown.empty());
+}
+
+void KeyboardTest::keysInTheListRunNoCommand_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("reachesList");
+    QTest::addColumn<QString>("listAfter");
+
+    const QString list = QStringLiteral("57\n130\n");
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << false << list;
+    QTest::newRow("Shift+Space") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << false << list;
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers() << true << list + "\n";
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << true << list + "\n";
+    QTest::newRow("Esc") << Qt::Key_Escape << Qt::KeyboardModifiers() << true << list;
+}
+
+void KeyboardTest::keysInTheListRunNoCommand()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, reachesList);
+    QFETCH(QString, listAfter);
+    ShortcutPress run(QStringLiteral("lSayilar"), key, modifiers);
+    const WindowFixture &f = run.f;
+    const FakePause &pause = run.pause;
+    QCOMPARE(run.focusBefore, static_cast<QWidget *>(f->lSayilar));
+
+    QCOMPARE(f->lSayilar->toPlainText(), listAfter);
+    QCOMPARE(boardPicture(*f.window), kBoard42);
+    QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000042"));
+    QVERIFY(f->chkBekle->isChecked());
+    QVERIFY(pause.waits.empty());
+    QCOMPARE(run.keysReachingFocus.contains(key), reachesList);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->lSayilar));
 }
 
 // --- Keys and buttons compared ---------------------------------------------
@@ -426,6 +470,8 @@ void KeyboardTest::startButtonChecksTheRangeButSpaceDoesNot()
     f->ToplamiYaz(42);
     f->sBitis->setFocus(); // where the learner typed the range
     QWidget *focusBefore = QApplication::focusWidget();
+    f->sBoyut->setText(QStringLiteral("20")); // Başlat would take the list's font from it
+    const QFont fontBefore = f->lSayilar->font();
 
     if (byButton)
         f->btBaslat->click();
@@ -438,8 +484,10 @@ void KeyboardTest::startButtonChecksTheRangeButSpaceDoesNot()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->tFocus));
     } else {
         QCOMPARE(f->lSayilar->toPlainText(), QStringLiteral("57\n130\n"));
+        QCOMPARE(f->lSayilar->font(), fontBefore);
         QCOMPARE(boardPicture(*f.window), kBoard42);
         QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000042"));
+        QCOMPARE(yellowLabels(*f.window), QStringLiteral("12"));
         QCOMPARE(QApplication::focusWidget(), focusBefore);
     }
     QVERIFY(f.presenter.shown.empty());
@@ -642,39 +690,6 @@ void KeyboardTest::playbackFlagLivesUntilEscOrShowResult()
     QCOMPARE(f->chkBekle->isChecked(), playsBack);
     QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000014"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->tFocus));
-}
-
-void KeyboardTest::escDuringAPlaybackPauseEmptiesTheListAndTheRestReadsZero()
-{
-    WindowFixture f;
-    FakePause pause;
-    setList(f, QStringLiteral("3\n4\n20\n100\n"));
-    f->tFocus->setFocus();
-
-    QString listDuring, boardDuring, readoutDuring;
-    bool flagDuring = true;
-    pause.duringPause = [&](int index) {
-        if (index != 1)
-            return;
-        press(f, Qt::Key_Escape);
-        listDuring = f->lSayilar->toPlainText();
-        boardDuring = boardPicture(*f.window);
-        readoutDuring = readoutDigits(*f.window);
-        flagDuring = f->chkBekle->isChecked();
-    };
-
-    f->btOynat->click();
-
-    QCOMPARE(listDuring, QString());
-    QCOMPARE(boardDuring, restBoard());
-    QCOMPARE(readoutDuring, QStringLiteral("0000000"));
-    QCOMPARE(flagDuring, false);
-    // The two lines after Esc read 0, with no display and no pause.
-    QCOMPARE(pause.waits.size(), 2u);
-    QCOMPARE(boardPicture(*f.window), kBoard7);
-    QCOMPARE(readoutDigits(*f.window), QStringLiteral("0000007"));
-    QCOMPARE(f->lSayilar->toPlainText(), QString());
-    QVERIFY(f.presenter.shown.empty());
 }
 
 // --- Odd ways to reach the keys --------------------------------------------

@@ -4,19 +4,26 @@
 #include "testsupport.h"
 
 #include "app/panel.h"
+#include "app/platform.h"
 #include "app/statusbar.h"
 #include "exercise/textspinbox.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
@@ -113,6 +120,8 @@ private slots:
     void boardCellsStandOnTheGrid();
     void labelOfPlaybackBoxWrapsToThreeLines();
     void statusBarPanelsHaveFixedEdges();
+    void listKeepsEachLineOnOneLine_data();
+    void listKeepsEachLineOnOneLine();
 
     // Texts and start values
     void controlShowsItsText_data();
@@ -142,6 +151,7 @@ private slots:
 
     // Start-up
     void messageWindowIsPlacedBeforeItIsShown();
+    void messageWindowIsLaidOutOnlyAtItsFirstShow();
     void mainWindowIsCentredOnDesktop_data();
     void mainWindowIsCentredOnDesktop();
     void firstFocusIsOnBaslat();
@@ -156,6 +166,10 @@ private slots:
     void escapeLeavesMessageWindowOpen();
     void modalShowBlocksMainWindowAndRestoresFocus();
     void messageWindowKeepsItsPlaceBetweenShows();
+
+    // Message boxes, as the system shows them
+    void boxShowsItsTextLiterally_data();
+    void boxShowsItsTextLiterally();
 
     // Pictures
     void logoAndCellPicturesHaveTheirSizes();
@@ -285,6 +299,46 @@ void TestMainWindow::statusBarPanelsHaveFixedEdges()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(w->StatusBar1->panel(i)->alignment() & Qt::AlignHorizontal_Mask,
                  Qt::AlignHCenter);
+}
+
+void TestMainWindow::listKeepsEachLineOnOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines"); // as laid out, a final empty one included
+
+    QTest::newRow("grouped thousands") << QStringLiteral("1 250 000 000\n7") << 2;
+    QTest::newRow("twenty digits") << QStringLiteral("12345678901234567890\n-5\n3\n") << 4;
+}
+
+void TestMainWindow::listKeepsEachLineOnOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+
+    WindowFixture w;
+    QTextEdit *list = w->lSayilar;
+    list->setPlainText(text);
+    QApplication::processEvents();
+    QTextDocument *document = list->document();
+    int laidOut = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        laidOut += block.layout()->lineCount();
+    QCOMPARE(laidOut, lines);
+    // The long first line scrolls sideways, and the short second line still
+    // ends at the right edge of what is visible.
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+    const QImage image = list->viewport()->grab().toImage();
+    const QRectF second =
+        document->documentLayout()->blockBoundingRect(document->begin().next());
+    int rightmost = -1;
+    for (int y = qCeil(second.top()); y < qMin(qFloor(second.bottom()), image.height()); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = pixel(image, {x, y});
+            if (c.red() > 128 && c.green() > 128 && c.blue() < 128)
+                rightmost = qMax(rightmost, x);
+        }
+    }
+    QVERIFY2(rightmost >= image.width() - 16, qPrintable(QString::number(rightmost)));
 }
 
 // --- Texts and start values --------------------------------------------------
@@ -454,7 +508,8 @@ void TestMainWindow::controlUsesItsFontAndColour()
     QWidget *widget = control(window, name);
     QVERIFY2(widget, qPrintable(name));
     const QFont font = widget->font();
-    QCOMPARE(font.family(), family);
+    QVERIFY2(font.family() == family || font.family() == zorvik::standInFamily(family),
+             qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     if (colour.isValid())
@@ -463,8 +518,9 @@ void TestMainWindow::controlUsesItsFontAndColour()
 
 void TestMainWindow::mainWindowFontsArePixelSized()
 {
-    // Pixel heights do not follow the screen's DPI, so the main window looks
-    // the same at any DPI setting.
+    // Fonts in pixels, not points, so that text does not grow with the
+    // screen's DPI. That the window as a whole keeps its pixels is checked by
+    // starting the program on a 120 DPI screen (tst_windowmanager).
     TfrmMain window;
     for (QWidget *widget : window.findChildren<QWidget *>()) {
         if (widget->window() != &window || !widget->testAttribute(Qt::WA_SetFont))
@@ -646,6 +702,28 @@ void TestMainWindow::messageWindowIsPlacedBeforeItIsShown()
     box->done(QDialog::Rejected);
 }
 
+void TestMainWindow::messageWindowIsLaidOutOnlyAtItsFirstShow()
+{
+    TfrmMain window;
+    TfrmMesajBox *box = window.frmMesajBox;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Start-up gives the hidden window no fonts yet.
+    QVERIFY(!box->lMesaj->testAttribute(Qt::WA_SetFont));
+    QVERIFY(!box->btDevam->testAttribute(Qt::WA_SetFont));
+
+    if (zorvik::textScaleFactor(box) != 1.0)
+        QSKIP("the screen's text is not at 96 DPI");
+    box->open();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->size(), QSize(371, 114));
+    QCOMPARE(box->lMesaj->geometry(), QRect(8, 16, 355, 46));
+    QCOMPARE(box->btDevam->geometry(), QRect(8, 72, 105, 34));
+    QCOMPARE(box->lMesaj->font().pixelSize(), 32);
+    QCOMPARE(box->btDevam->font().pixelSize(), 13);
+    box->done(QDialog::Rejected);
+}
+
 void TestMainWindow::mainWindowIsCentredOnDesktop_data()
 {
     QTest::addColumn<QSize>("client");
@@ -667,23 +745,9 @@ void TestMainWindow::mainWindowIsCentredOnDesktop()
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const QRect outer = window.frameGeometry();
     QCOMPARE(window.size(), client);
-    // The frame is known only once the window is on the screen; before that
-    // the window may centre itself with the style's estimate of the frame.
-    const QStyle *style = window.style();
-    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    const QSize estimated =
-        client.grownBy(QMargins(border, style->pixelMetric(QStyle::PM_TitleBarHeight), border,
-                                border));
-    const QPoint exact = centredOn(desktop, outer.size());
-    const QPoint withEstimate = centredOn(desktop, estimated);
-    QVERIFY2(outer.topLeft() == exact || outer.topLeft() == withEstimate,
-             qPrintable(QStringLiteral("at (%1, %2); centred (%3, %4) or (%5, %6)")
-                            .arg(outer.x())
-                            .arg(outer.y())
-                            .arg(exact.x())
-                            .arg(exact.y())
-                            .arg(withEstimate.x())
-                            .arg(withEstimate.y())));
+    // The frame is known before the first show: the window is centred by
+    // its real outer size, not by an estimate of it.
+    QCOMPARE(outer.topLeft(), centredOn(desktop, outer.size()));
 }
 
 void TestMainWindow::firstFocusIsOnBaslat()
@@ -718,6 +782,7 @@ void TestMainWindow::messageWindowIsLaidOut()
 
     QCOMPARE(box->lMesaj->text(), QString());
     QVERIFY(box->lMesaj->wordWrap());
+    QCOMPARE(box->lMesaj->textFormat(), Qt::PlainText);
     QCOMPARE(box->lMesaj->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(box->btDevam->text(), QStringLiteral(u"Devam"));
     QVERIFY(!box->btDevam->isDefault());
@@ -880,6 +945,78 @@ void TestMainWindow::messageWindowKeepsItsPlaceBetweenShows()
     });
     QCOMPARE(firstShow, QPoint(10, 10));
     QCOMPARE(secondShow, QPoint(200, 150));
+}
+
+// --- Message boxes -----------------------------------------------------------
+
+void TestMainWindow::boxShowsItsTextLiterally_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+
+    const int error = QMessageBox::Critical;
+    QTest::newRow("heading markup")
+        << QStringLiteral("<h1>12</h1>")
+        << QStringLiteral("'<h1>12</h1>' is not a valid integer value.") << error;
+    QTest::newRow("entity and line break")
+        << QStringLiteral("3\n&lt;b&gt;<br>4")
+        << QStringLiteral("'&lt;b&gt;<br>4' is not a valid integer value.") << error;
+    QTest::newRow("spaces removed") << QStringLiteral("1 - 2")
+                                    << QStringLiteral("'1-2' is not a valid integer value.")
+                                    << error;
+    QTest::newRow("negative total")
+        << QStringLiteral("5\n-8")
+        << QStringLiteral(u"Bu işlemin sonucu eksi(-) olduğundan hesaplama yapılmayacaktır")
+        << int(QMessageBox::NoIcon);
+}
+
+void TestMainWindow::boxShowsItsTextLiterally()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+
+    WindowFixture w;
+    w->setPresenter(nullptr); // the boxes the learner gets
+    w->lSayilar->setPlainText(list);
+
+    struct Seen {
+        QString caption, text, heard;
+        Qt::TextFormat format;
+        QMessageBox::Icon icon;
+        QList<QAbstractButton *> buttons;
+        QMessageBox::StandardButtons standard;
+    };
+    QList<Seen> seen;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        // What a screen reader reads out is the text as the label lays it out.
+        QString heard;
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == box->text())
+                heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        }
+        seen.append({box->windowTitle(), box->text(), heard, box->textFormat(), box->icon(),
+                     box->buttons(), box->standardButtons()});
+        box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    QTest::mouseClick(w->btSonucGoster, Qt::LeftButton);
+    watcher.stop();
+
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].caption, kApplicationTitle);
+    QCOMPARE(seen[0].text, text);
+    QCOMPARE(seen[0].heard, text);
+    QCOMPARE(seen[0].format, Qt::PlainText);
+    QCOMPARE(int(seen[0].icon), icon);
+    QCOMPARE(seen[0].buttons.size(), 1);
+    QCOMPARE(seen[0].standard, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 // --- Pictures ----------------------------------------------------------------

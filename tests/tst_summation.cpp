@@ -1,5 +1,7 @@
-// Summing the list: instant, step and playback modes, failing lines, and the
-// commands that can run inside a playback pause.
+// The summation as the window runs it: the list read from the editor, the
+// readout and board it drives, the step window and error box, real commands
+// and keys given inside a playback pause, and closing the window meanwhile.
+// The rules themselves are tested on the engine alone (tst_summation_engine).
 #include "testsupport.h"
 
 #include "exercise/textspinbox.h"
@@ -7,6 +9,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -22,14 +25,41 @@ QString shown(const TfrmMain &w)
         + boardPicture(w);
 }
 
-// What the board and readout show for a total (not negative) on a board at
-// rest.
+// What the board and readout show for a total that is not negative, written
+// out from the readout's rules and the table of digits on a rod: the seven
+// lowest digits, the significant ones yellow and set on their rods, unless
+// there are more than seven.
 QString shownFor(qint64 total)
 {
-    TfrmMain w;
-    w.ToplamiYaz(total);
-    return shown(w);
+    static const char *const rods[] = {"RBBRRRR", "RBABRRR", "RBAABRR", "RBAAABR", "RBAAAAB",
+                                       "BABRRRR", "BAABRRR", "BAAABRR", "BAAAABR", "BAAAAAB"};
+    const QString digits = QString::number(total);
+    const QString window = (QStringLiteral("0000000") + digits).right(7);
+    QString yellow;
+    QStringList board(7, QString::fromLatin1(rods[0]));
+    if (digits.size() <= 7) {
+        for (int rod = 1; rod <= digits.size(); ++rod) {
+            yellow += QString::number(rod);
+            board[7 - rod] = QString::fromLatin1(rods[digits.at(digits.size() - rod).digitValue()]);
+        }
+    }
+    return window + QLatin1Char('/') + yellow + QLatin1Char('/') + board.join(QLatin1Char(' '));
 }
+
+// The real error box and step window, closed by the test once it has looked.
+class ModalPresenter : public QtMessagePresenter {
+public:
+    std::function<void()> whileUp;
+    void showError(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        QTimer::singleShot(50, [this] {
+            whileUp();
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QtMessagePresenter::showError(parent, caption, text);
+    }
+};
 
 void pressEnter(TfrmMain *w)
 {
@@ -54,13 +84,14 @@ private slots:
     void stepModeShowsEachRunningTotal();
     void stepModeWithNegativeRunningTotal();
     void playbackHoldsEachRunningTotal();
-    void playbackFlagAcrossCommands();
-    void emptyList();
     void commandDuringPause_data();
     void commandDuringPause();
     void failingNestedSummationEndsOnlyItself();
     void closingDuringPlaybackWaitsForItsEnd();
+    void closingDuringPlaybackShowsALaterErrorFirst();
+    void heldEnterDuringAPauseNestsNoDeeperThanTheBound();
     void realPauseProcessesEventsAndEndsAfterItsTime();
+    void playbackOnTheRealPauseTakesEscDuringAPause();
 };
 
 void TestSummation::instantSum_data()
@@ -207,7 +238,7 @@ void TestSummation::stepModeWithNegativeRunningTotal()
         order << (box.kind == ShownBox::StepWindow ? box.text : QStringLiteral("negative"));
     QCOMPARE(order, QStringList({QStringLiteral(u"5 hesaplandı."), QStringLiteral("negative"),
                                  QStringLiteral(u"-8 hesaplandı."), QStringLiteral("negative")}));
-    QCOMPARE(shown(*w.window), shownFor(0).replace(QStringLiteral("/1/"), QStringLiteral("//")));
+    QCOMPARE(shown(*w.window), QStringLiteral("0000000//") + restBoard());
 }
 
 void TestSummation::playbackHoldsEachRunningTotal()
@@ -229,109 +260,72 @@ void TestSummation::playbackHoldsEachRunningTotal()
     QVERIFY(w.presenter.shown.empty());
 }
 
-void TestSummation::playbackFlagAcrossCommands()
-{
-    WindowFixture w;
-    FakePause pause;
-    w->lSayilar->setPlainText(QStringLiteral("1\n2\n"));
-    w->btOynat->click();
-    QCOMPARE(pause.waits.size(), std::size_t(2));
-
-    pressEnter(w.window.get()); // plays back again
-    QCOMPARE(pause.waits.size(), std::size_t(4));
-
-    w->btSonucGoster->click(); // clears the flag
-    QVERIFY(!w->chkBekle->isChecked());
-    pressEnter(w.window.get());
-    QCOMPARE(pause.waits.size(), std::size_t(4));
-    QCOMPARE(shown(*w.window), shownFor(3));
-}
-
-void TestSummation::emptyList()
-{
-    WindowFixture w;
-    FakePause pause;
-    w->ToplamiYaz(25);
-    const QString before = shown(*w.window);
-    w->btSifirla->setFocus();
-
-    w->btSonucGoster->click();
-    w->btOynat->click();
-    QCOMPARE(shown(*w.window), before);
-    QVERIFY(!w->chkBekle->isChecked());
-    QVERIFY(w->btSifirla->hasFocus());
-
-    // Without the buttons' empty test, the readout alone goes to rest.
-    const QString boardBefore = boardPicture(*w.window);
-    w->Hesapla();
-    QCOMPARE(readoutDigits(*w.window), QStringLiteral("0000000"));
-    QCOMPARE(yellowLabels(*w.window), QString());
-    QCOMPARE(boardPicture(*w.window), boardBefore);
-    QVERIFY(w->btSifirla->hasFocus());
-    QVERIFY(pause.waits.empty());
-}
-
 // A playback of 10, 20, 30 and 40; the command runs during the pause after
-// the second line.
+// the second line, while the board shows 30.
 void TestSummation::commandDuringPause_data()
 {
     using Command = std::function<void(TfrmMain *)>;
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("listAfterCommand");
-    QTest::addColumn<int>("pauses");
+    QTest::addColumn<QString>("shownAfterCommand");
+    QTest::addColumn<bool>("flagAfterCommand");
     QTest::addColumn<QStringList>("runningTotals"); // shown in each pause, in order
     QTest::addColumn<qint64>("finalTotal");
     QTest::addColumn<bool>("flagAfter");
     QTest::addColumn<int>("stepWindows");
 
-    const QString list = QStringLiteral("10\n20\n30\n40\n");
     const auto totals = [](std::initializer_list<qint64> values) {
         QStringList shownTotals;
         for (qint64 v : values)
             shownTotals << shownFor(v);
         return shownTotals;
     };
+    const QString rest = QStringLiteral("0000000//") + restBoard();
+    const QString list = QStringLiteral("10\n20\n30\n40\n");
 
     QTest::newRow("Esc") << Command([](TfrmMain *w) {
         QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
-    }) << QString() << 2 << totals({10, 30}) << qint64(30) << false << 0;
+    }) << QString() << rest << false << totals({10, 30}) << qint64(30) << false << 0;
     QTest::newRow("Sıfırla") << Command([](TfrmMain *w) { w->btSifirla->click(); }) << QString()
-                             << 4 << totals({10, 30, 30, 30}) << qint64(30) << true << 0;
+                             << rest << true << totals({10, 30, 30, 30}) << qint64(30) << true
+                             << 0;
     QTest::newRow("Başlat") << Command([](TfrmMain *w) {
         w->sToplanacakSayi->setText(QStringLiteral("3"));
         w->sBaslangic->setText(QStringLiteral("7"));
         w->sBitis->setText(QStringLiteral("7"));
         w->btBaslat->click();
-    }) << QStringLiteral("7\n7\n7\n") << 4 << totals({10, 30, 37, 37}) << qint64(37) << true << 0;
+    }) << QStringLiteral("7\n7\n7\n") << rest << true << totals({10, 30, 37, 37}) << qint64(37)
+                            << true << 0;
     QTest::newRow("Space") << Command([](TfrmMain *w) {
         w->sToplanacakSayi->setText(QStringLiteral("1"));
         w->sBaslangic->setText(QStringLiteral("7"));
         w->sBitis->setText(QStringLiteral("7"));
         w->tFocus->setFocus();
         QTest::keyClick(w->windowHandle(), Qt::Key_Space);
-    }) << QStringLiteral("7\n") << 4 << totals({10, 30, 30, 30}) << qint64(30) << true << 0;
+    }) << QStringLiteral("7\n") << rest << true << totals({10, 30, 30, 30}) << qint64(30) << true
+                           << 0;
     QTest::newRow("Sonuç Göster") << Command([](TfrmMain *w) { w->btSonucGoster->click(); })
-                                  << QStringLiteral("10\n20\n30\n40\n") << 2 << totals({10, 30})
+                                  << list << shownFor(100) << false << totals({10, 30})
                                   << qint64(100) << false << 0;
-    QTest::newRow("Oynat") << Command([](TfrmMain *w) { w->btOynat->click(); })
-                           << QStringLiteral("10\n20\n30\n40\n") << 8
+    QTest::newRow("Oynat") << Command([](TfrmMain *w) { w->btOynat->click(); }) << list
+                           << shownFor(100) << true
                            << totals({10, 30, 10, 30, 60, 100, 60, 100}) << qint64(100) << true
                            << 0;
     QTest::newRow("Enter") << Command([](TfrmMain *w) {
         w->tFocus->setFocus();
         QTest::keyClick(w->windowHandle(), Qt::Key_Return);
-    }) << QStringLiteral("10\n20\n30\n40\n") << 8 << totals({10, 30, 10, 30, 60, 100, 60, 100})
+    }) << list << shownFor(100) << true << totals({10, 30, 10, 30, 60, 100, 60, 100})
                            << qint64(100) << true << 0;
-    QTest::newRow("Göster ve Bekle") << Command([](TfrmMain *w) { w->chkSor->click(); })
-                                     << QStringLiteral("10\n20\n30\n40\n") << 2
-                                     << totals({10, 30}) << qint64(100) << false << 2;
+    QTest::newRow("Göster ve Bekle") << Command([](TfrmMain *w) { w->chkSor->click(); }) << list
+                                     << shownFor(30) << true << totals({10, 30}) << qint64(100)
+                                     << false << 2;
     QTest::newRow("editing the list") << Command([](TfrmMain *w) {
         w->lSayilar->setPlainText(QStringLiteral("10\n20\n100\n40\n"));
-    }) << QStringLiteral("10\n20\n100\n40\n") << 4 << totals({10, 30, 130, 170}) << qint64(170)
-                                      << true << 0;
-    QTest::newRow("font size") << Command([](TfrmMain *w) { w->sBoyut->stepBy(5); })
-                               << QStringLiteral("10\n20\n30\n40\n") << 4
-                               << totals({10, 30, 60, 100}) << qint64(100) << true << 0;
+    }) << QStringLiteral("10\n20\n100\n40\n") << shownFor(30) << true
+                                      << totals({10, 30, 130, 170}) << qint64(170) << true << 0;
+    QTest::newRow("font size") << Command([](TfrmMain *w) { w->sBoyut->stepBy(5); }) << list
+                               << shownFor(30) << true << totals({10, 30, 60, 100}) << qint64(100)
+                               << true << 0;
 }
 
 void TestSummation::commandDuringPause()
@@ -339,7 +333,8 @@ void TestSummation::commandDuringPause()
     using Command = std::function<void(TfrmMain *)>;
     QFETCH(Command, command);
     QFETCH(QString, listAfterCommand);
-    QFETCH(int, pauses);
+    QFETCH(QString, shownAfterCommand);
+    QFETCH(bool, flagAfterCommand);
     QFETCH(QStringList, runningTotals);
     QFETCH(qint64, finalTotal);
     QFETCH(bool, flagAfter);
@@ -348,23 +343,29 @@ void TestSummation::commandDuringPause()
     WindowFixture w;
     FakePause pause;
     QStringList seen;
-    QString rightAfterCommand;
+    QString listRightAfter, shownRightAfter;
+    bool flagRightAfter = false;
     pause.duringPause = [&](int index) {
         seen << shown(*w.window);
         if (index == 1) {
             command(w.window.get());
-            rightAfterCommand = w->lSayilar->toPlainText();
+            listRightAfter = w->lSayilar->toPlainText();
+            shownRightAfter = shown(*w.window);
+            flagRightAfter = w->chkBekle->isChecked();
         }
     };
     w->lSayilar->setPlainText(QStringLiteral("10\n20\n30\n40\n"));
     w->btOynat->click();
 
-    QCOMPARE(rightAfterCommand, listAfterCommand);
-    QCOMPARE(int(pause.waits.size()), pauses);
+    QCOMPARE(listRightAfter, listAfterCommand);
+    QCOMPARE(shownRightAfter, shownAfterCommand);
+    QCOMPARE(flagRightAfter, flagAfterCommand);
+    QCOMPARE(int(pause.waits.size()), runningTotals.size());
     QCOMPARE(seen, runningTotals);
     QCOMPARE(shown(*w.window), shownFor(finalTotal));
     QCOMPARE(w->chkBekle->isChecked(), flagAfter);
     QCOMPARE(int(w.presenter.shown.size()), stepWindows);
+    QCOMPARE(w->summation().depth(), 0);
 }
 
 void TestSummation::failingNestedSummationEndsOnlyItself()
@@ -406,6 +407,52 @@ void TestSummation::closingDuringPlaybackWaitsForItsEnd()
     QTRY_VERIFY(!w->isVisible());
 }
 
+// The deferred close must not take away an error box the learner is owed.
+void TestSummation::closingDuringPlaybackShowsALaterErrorFirst()
+{
+    WindowFixture w;
+    FakePause pause;
+    ModalPresenter modal;
+    w->setPresenter(&modal);
+    QString boxText;
+    bool windowUpWhileBoxUp = false;
+    modal.whileUp = [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            boxText = box->text();
+        windowUpWhileBoxUp = w->isVisible();
+    };
+    pause.duringPause = [&](int) { w->close(); };
+    w->lSayilar->setPlainText(QStringLiteral("1\nbad\n"));
+    w->btOynat->click();
+
+    QCOMPARE(boxText, QStringLiteral("'bad' is not a valid integer value."));
+    QVERIFY(windowUpWhileBoxUp);
+    QTRY_VERIFY(!w->isVisible());
+}
+
+// Enter held down through a playback: each key-down in a pause asks for a
+// nested playback, but no more than three summations ever run at once.
+void TestSummation::heldEnterDuringAPauseNestsNoDeeperThanTheBound()
+{
+    WindowFixture w;
+    FakePause pause;
+    int deepest = 0;
+    int keyDowns = 0;
+    pause.duringPause = [&](int) {
+        deepest = qMax(deepest, w->summation().depth());
+        for (int i = 0; i < 20 && keyDowns < 1000; ++i, ++keyDowns)
+            QTest::simulateEvent(w->windowHandle(), true, Qt::Key_Return, Qt::NoModifier,
+                                 QStringLiteral("\r"), true);
+    };
+    w->tFocus->setFocus();
+    w->lSayilar->setPlainText(QStringLiteral("1\n2\n"));
+    w->btOynat->click();
+
+    QCOMPARE(deepest, 3);
+    QCOMPARE(w->summation().depth(), 0);
+    QCOMPARE(shown(*w.window), shownFor(3));
+}
+
 void TestSummation::realPauseProcessesEventsAndEndsAfterItsTime()
 {
     bool timerRan = false;
@@ -417,6 +464,30 @@ void TestSummation::realPauseProcessesEventsAndEndsAfterItsTime()
     QVERIFY(timerRan);
     QVERIFY2(elapsed > 100, qPrintable(QString::number(elapsed)));
     QVERIFY2(elapsed < 200, qPrintable(QString::number(elapsed)));
+}
+
+// The one end-to-end run on the real event-loop pause: Esc, pressed during
+// the first two-second pause, empties the list and rests the board at once;
+// the playback then reads the rest as 0 without pausing again.
+void TestSummation::playbackOnTheRealPauseTakesEscDuringAPause()
+{
+    WindowFixture w;
+    QString shownAfterEsc;
+    QTimer::singleShot(300, [&] {
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        shownAfterEsc = shown(*w.window);
+    });
+    w->lSayilar->setPlainText(QStringLiteral("3\n4\n20\n"));
+    QElapsedTimer clock;
+    clock.start();
+    w->btOynat->click();
+    const qint64 elapsed = clock.elapsed();
+
+    QCOMPARE(shownAfterEsc, QStringLiteral("0000000//") + restBoard());
+    QCOMPARE(shown(*w.window), shownFor(3));
+    QVERIFY2(elapsed > 2000 && elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QVERIFY(!w->chkBekle->isChecked());
+    QVERIFY(w->lSayilar->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestSummation)

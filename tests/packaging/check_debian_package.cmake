@@ -205,7 +205,7 @@ elseif(STEP STREQUAL "control")
     # Libraries found by dpkg-shlibdeps, then what is loaded or named at run
     # time: the platform plugin and the two font families.
     foreach(required IN ITEMS
-            libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6
+            libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libstdc++6 libc6
             qt6-qpa-plugins fonts-wine fonts-dejavu-core)
         if(NOT required IN_LIST names)
             fail("Depends lacks ${required}: ${depends}")

@@ -1,0 +1,400 @@
+#include "app/accessibility.h"
+
+#include "app/frmmain.h"
+#include "app/frmmesajbox.h"
+#include "app/panel.h"
+#include "app/texts.h"
+#include "board/beadcell.h"
+#include "board/readout.h"
+#include "board/shape.h"
+#include "exercise/textspinbox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// Marks the elements made here.
+class OwnElement {
+public:
+    virtual ~OwnElement() = default;
+};
+
+constexpr QColor kLit(0xFF, 0xFF, 0x00);
+
+const QString kReady = QStringLiteral(u"Hazır");
+const QString kKeys = QStringLiteral(u"Aralık Çubuğu: Başlat. Enter: Sonuç Göster. Esc: Sıfırla.");
+
+TfrmMain *windowOf(const QObject *object)
+{
+    auto *widget = qobject_cast<const QWidget *>(object);
+    return widget ? qobject_cast<TfrmMain *>(widget->window()) : nullptr;
+}
+
+QRect globalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The soroban or the total: one element standing for the cells or the digit
+// labels, which are left out of the tree.
+class SpokenPart : public QAccessibleInterface, public OwnElement {
+public:
+    SpokenPart(QObject *anchor, ScreenReaderAccess *access, bool board)
+        : m_anchor(anchor), m_access(access), m_board(board)
+    {
+    }
+
+    bool isValid() const override { return !m_access.isNull(); }
+    QObject *object() const override { return m_anchor; }
+    QWindow *window() const override { return m_access ? main()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(main()->pnlIslem);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QString();
+        return m_board ? m_access->boardText() : m_access->readoutText();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        const TfrmMain *w = main();
+        if (m_board) {
+            return globalRect(w->cell(zorvik::kRods, 0))
+                .united(globalRect(w->cell(1, zorvik::kRows - 1)));
+        }
+        return globalRect(w->digitLabel(zorvik::kReadoutDigits))
+            .united(globalRect(w->digitLabel(1)));
+    }
+    QAccessible::Role role() const override
+    {
+        return m_board ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        if (!main()->isVisible())
+            state.invisible = true;
+        return state;
+    }
+
+private:
+    TfrmMain *main() const { return static_cast<TfrmMain *>(m_access->parent()); }
+
+    QObject *m_anchor;
+    QPointer<ScreenReaderAccess> m_access;
+    bool m_board;
+};
+
+// The main window and its working panel: their children without the board
+// cells, the digit labels, the hidden picture holders and the drawn
+// rectangles, and with the soroban and the total in place of the cells and
+// the labels.
+class FilteredContainer : public QAccessibleWidget, public OwnElement {
+public:
+    FilteredContainer(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> list = children();
+        return index >= 0 && index < list.size() ? list[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> children() const
+    {
+        // The cells and labels stay until the window has built its access,
+        // when every control exists.
+        const TfrmMain *main = windowOf(widget());
+        ScreenReaderAccess *access = ScreenReaderAccess::of(widget());
+        const auto isDigitLabel = [main, access](const QWidget *w) {
+            for (int rod = 1; access && rod <= zorvik::kReadoutDigits; ++rod) {
+                if (main->digitLabel(rod) == w)
+                    return true;
+            }
+            return false;
+        };
+        QList<QAccessibleInterface *> list;
+        bool boardAdded = false;
+        bool readoutAdded = false;
+        for (QObject *object : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(object);
+            if (!w || w->isWindow() || w->isHidden() || qobject_cast<TShape *>(w))
+                continue;
+            if (access && qobject_cast<TBeadCell *>(w)) {
+                if (!std::exchange(boardAdded, true))
+                    list.append(QAccessible::queryAccessibleInterface(access->boardElement()));
+                continue;
+            }
+            if (isDigitLabel(w)) {
+                if (!std::exchange(readoutAdded, true))
+                    list.append(QAccessible::queryAccessibleInterface(access->readoutElement()));
+                continue;
+            }
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w))
+                list.append(iface);
+        }
+        return list;
+    }
+};
+
+// The hidden edit where the focus is parked says what the last command did,
+// not the text it holds, which is only ever typed there by mistake.
+class ParkedFocus : public QAccessibleWidget, public OwnElement {
+public:
+    explicit ParkedFocus(QWidget *edit) : QAccessibleWidget(edit, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            if (const ScreenReaderAccess *access = ScreenReaderAccess::of(widget()))
+                return access->announcement();
+            return kReady;
+        case QAccessible::Description:
+            return kKeys;
+        default:
+            return QString();
+        }
+    }
+};
+
+// The step window reads as an alert, as message boxes do, whose description
+// is its message.
+class StepWindow : public QAccessibleWidget, public OwnElement {
+public:
+    explicit StepWindow(TfrmMesajBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<TfrmMesajBox *>(widget())->lMesaj->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *elementFor(const QString &, QObject *object)
+{
+    if (auto *box = qobject_cast<TfrmMesajBox *>(object))
+        return new StepWindow(box);
+    if (auto *main = qobject_cast<TfrmMain *>(object))
+        return new FilteredContainer(main, QAccessible::Window);
+    if (auto *access = qobject_cast<ScreenReaderAccess *>(object ? object->parent() : nullptr)) {
+        if (object == access->boardElement() || object == access->readoutElement())
+            return new SpokenPart(object, access, object == access->boardElement());
+        return nullptr;
+    }
+    TfrmMain *main = windowOf(object);
+    if (!main || object->parent() != main)
+        return nullptr;
+    // Known by kind rather than by name or member: the first events of a
+    // control are sent while it is built, before either is set.
+    if (qobject_cast<TPanel *>(object))
+        return new FilteredContainer(static_cast<QWidget *>(object), QAccessible::Pane);
+    if (qobject_cast<QLineEdit *>(object))
+        return new ParkedFocus(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+// Elements of the toolkit's own may have been made for these controls while
+// they were built: they give way to ours.
+void useOwnElement(QObject *object)
+{
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(object);
+    if (element && !dynamic_cast<OwnElement *>(element)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(element));
+        QAccessible::queryAccessibleInterface(object);
+    }
+}
+
+} // namespace
+
+ScreenReaderAccess::ScreenReaderAccess(TfrmMain *window)
+    : QObject(window), m_window(window), m_board(new QObject(this)), m_readout(new QObject(this)),
+      m_announcement(kReady)
+{
+    setObjectName(QStringLiteral("screenReaderAccess"));
+    m_board->setObjectName(QStringLiteral("soroban"));
+    m_readout->setObjectName(QStringLiteral("toplam"));
+    // Asked after the toolkit's own factory, which would answer for every
+    // control it knows.
+    QAccessible::removeFactory(elementFor);
+    QAccessible::installFactory(elementFor);
+    for (QObject *object : {static_cast<QObject *>(window), static_cast<QObject *>(window->pnlIslem),
+                            static_cast<QObject *>(window->tFocus),
+                            static_cast<QObject *>(window->frmMesajBox)})
+        useOwnElement(object);
+    nameControls();
+    connect(window->chkSor, &QCheckBox::toggled, this, [this] { m_done = Done::StepBoxToggled; });
+    window->frmMesajBox->installEventFilter(this);
+}
+
+ScreenReaderAccess *ScreenReaderAccess::of(const QObject *object)
+{
+    const TfrmMain *main = windowOf(object);
+    return main ? main->findChild<ScreenReaderAccess *>(QString(), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+void ScreenReaderAccess::nameControls()
+{
+    TfrmMain *w = m_window;
+    // The spin boxes by the captions beside them.
+    w->sToplanacakSayi->setAccessibleName(w->Label1->text());
+    w->sBaslangic->setAccessibleName(w->Label2->text() + QStringLiteral(u" başlangıcı"));
+    w->sBitis->setAccessibleName(w->Label2->text() + QStringLiteral(u" sonu"));
+    w->sBitis->setAccessibleDescription(QStringLiteral(u"Son değer sayılara dahil değil"));
+    w->sBoyut->setAccessibleName(w->Label11->text());
+    w->chkSor->setAccessibleName(w->Label3->text());
+    w->chkBekle->setAccessibleName(QStringLiteral(u"Enter ile Oynat"));
+    w->lSayilar->setAccessibleName(w->Panel2->caption());
+    w->Panel2->setAccessibleName(w->Panel2->caption());
+    w->Image1->setAccessibleName(QStringLiteral(u"Zorvik logosu"));
+}
+
+void ScreenReaderAccess::exerciseMade()
+{
+    m_done = Done::Exercise;
+}
+
+void ScreenReaderAccess::boardCleared()
+{
+    m_done = Done::Cleared;
+}
+
+void ScreenReaderAccess::totalShown(qint64 total)
+{
+    m_done = total < 0 ? Done::Negative : Done::Total;
+    // Step mode and playback show totals without parking the focus until the
+    // end: each is said once its routine has run, so that the focus, coming
+    // back to the hidden edit between two steps or resting there during a
+    // playback started with Enter, tells the running total.
+    QTimer::singleShot(0, this, &ScreenReaderAccess::announce);
+}
+
+void ScreenReaderAccess::announce()
+{
+    sayNameChanged(m_board, m_boardSaid, boardText());
+    sayNameChanged(m_readout, m_readoutSaid, readoutText());
+    const Done done = std::exchange(m_done, Done::Nothing);
+    if (done == Done::Nothing)
+        return; // a second parking after the same command
+    m_announcement = textOf(done);
+    // Said even when it is the same as before: the command ran again.
+    QAccessibleEvent event(m_window->tFocus, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ScreenReaderAccess::sayNameChanged(QObject *element, QString &lastSaid, const QString &now)
+{
+    if (lastSaid == now)
+        return;
+    lastSaid = now;
+    QAccessibleEvent event(element, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString ScreenReaderAccess::textOf(Done done) const
+{
+    switch (done) {
+    case Done::Exercise: {
+        QStringList lines = m_window->lSayilar->toPlainText().split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return QStringLiteral(u"Yeni alıştırma, %1 sayı: %2")
+            .arg(lines.size())
+            .arg(lines.join(QStringLiteral(", ")));
+    }
+    case Done::Cleared:
+        return m_window->lSayilar->document()->isEmpty() ? QStringLiteral(u"Tahta ve liste sıfırlandı")
+                                                         : QStringLiteral(u"Tahta sıfırlandı");
+    case Done::Total:
+        return readoutText();
+    case Done::Negative:
+        return zorvik::negativeTotalMessage();
+    case Done::StepBoxToggled:
+        return m_window->chkSor->isChecked() ? QStringLiteral(u"Göster ve Bekle işaretli")
+                                             : QStringLiteral(u"Göster ve Bekle işaretli değil");
+    case Done::Nothing:
+        break;
+    }
+    return m_announcement;
+}
+
+QString ScreenReaderAccess::boardText() const
+{
+    QString digits;
+    for (int rod = zorvik::kRods; rod >= 1; --rod) {
+        std::array<zorvik::Bead, zorvik::kRows> pictures{};
+        for (int row = 0; row < zorvik::kRows; ++row)
+            pictures[static_cast<std::size_t>(row)] = m_window->cell(rod, row)->bead();
+        const int digit = zorvik::digitShown(pictures);
+        if (digit > 0 || !digits.isEmpty() || rod == 1)
+            digits += digit < 0 ? QStringLiteral("?") : QString::number(digit);
+    }
+    return QStringLiteral("Soroban: ") + digits;
+}
+
+QString ScreenReaderAccess::readoutText() const
+{
+    const auto lit = [](const QLabel *label) {
+        return label->palette().color(QPalette::WindowText) == kLit;
+    };
+    QString significant;
+    QString all;
+    for (int rod = zorvik::kReadoutDigits; rod >= 1; --rod) {
+        const QLabel *label = m_window->digitLabel(rod);
+        all += label->text();
+        if (lit(label))
+            significant += label->text();
+    }
+    if (!significant.isEmpty())
+        return QStringLiteral("Toplam: ") + significant;
+    // White digits under a lit millions marker: a total too long for the
+    // seven digits, of which they are the last.
+    if (m_window->im2->fillColor() == kLit)
+        return QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: ") + all;
+    return QStringLiteral(u"Toplam gösterilmiyor");
+}
+
+bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window->frmMesajBox && event->type() == QEvent::Show) {
+        // As a message box does, so that the message is read when it opens.
+        QAccessibleEvent changed(watched, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent alert(watched, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+namespace zorvik {
+
+// The number list's text as the learner entered it, one "\n" between lines.
+// QTextDocument::toPlainText() would turn a no-break space into a space,
+// which the summation then removes; here every character stays as it is.
+QString listText(const QTextDocument &document);
+
+} // namespace zorvik

@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""Drives the running program as a screen reader does, through AT-SPI.
+
+Starts its own X server (Xvfb) and session bus (dbus-run-session), starts the
+program with its accessibility bridge on, and from the accessibility tree
+checks that every control has a Turkish name, that Space and Enter make the
+parked focus say the exercise's numbers and then the total the board shows,
+that the step window opens with its message, and that an error box reads as
+an alert with its text.
+
+Usage: screenreader.py PROGRAM
+Prints "SKIPPED: ..." and ends with 0 only when no X server can be started.
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+WAIT = 10.0  # seconds for anything the program is asked to do
+INNER = "ZORVIK_SCREENREADER_INNER"
+
+
+def start_x_server():
+    """A private Xvfb on a display number it picks itself; (process, display)."""
+    xvfb = shutil.which("Xvfb")
+    if not xvfb:
+        return None, None
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        start_new_session=True)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + WAIT
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read_end], [], [], 0.2)
+        if ready:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+    os.close(read_end)
+    if not number.strip().isdigit():
+        stop(server)
+        return None, None
+    return server, ":" + number.strip().decode()
+
+
+def stop(process):
+    if process and process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+            process.wait(timeout=5)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+
+
+def outer(program):
+    server, display = start_x_server()
+    if not server:
+        print("SKIPPED: no X server could be started (Xvfb)")
+        return 0
+    for tool in ("dbus-run-session", "xdotool"):
+        if not shutil.which(tool):
+            print(f"FAIL: {tool} is missing (scripts/setup.sh installs it)")
+            stop(server)
+            return 1
+    try:
+        env = dict(os.environ, DISPLAY=display, **{INNER: "1"})
+        for private in ("QT_QPA_PLATFORM", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            env.pop(private, None)
+        session = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, program],
+                                   env=env, start_new_session=True)
+        try:
+            return session.wait(timeout=90)
+        except subprocess.TimeoutExpired:
+            print("FAIL: the session did not end within 90 seconds")
+            stop(session)
+            return 1
+    finally:
+        stop(server)
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    """The program under test and what its accessibility tree shows."""
+
+    def __init__(self, program):
+        try:
+            import pyatspi
+            from gi.repository import GLib
+        except ImportError as error:
+            raise Failure(f"{error} (scripts/setup.sh installs python3-pyatspi)")
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self.heard, "object:property-change:accessible-name",
+            "object:state-changed:focused", "object:state-changed:showing", "window:activate")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([program], env=env, start_new_session=True)
+        self.app = self.wait_for(self.find_app, "the program on the accessibility bus")
+        self.window = self.wait_for(lambda: self.child(self.app, "frame", "Zorvik v1.0"),
+                                    "the main window")
+        self.wait_for(lambda: self.state(self.window, "showing"), "the main window shown")
+        self.xdotool("search", "--sync", "--name", "^Zorvik v1.0$", "windowfocus", "--sync")
+
+    def close(self):
+        stop(self.process)
+
+    # --- what a screen reader hears --------------------------------------
+
+    def heard(self, event):
+        try:
+            role, name = event.source.getRoleName(), event.source.name
+        except Exception:  # the source may be gone already
+            role, name = "", ""
+        self.events.append((str(event.type), role, event.detail1, name))
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def wait_for(self, probe, what):
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            self.pump()
+            try:
+                found = probe()
+            except Exception:  # an object went away while it was read
+                found = None
+            if found:
+                return found
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting for {what}")
+
+    def xdotool(self, *args):
+        try:
+            subprocess.run(["xdotool", *args], check=True, timeout=WAIT)
+        except subprocess.SubprocessError as error:
+            raise Failure(f"xdotool {' '.join(args)}: {error}")
+
+    def key(self, name):
+        self.xdotool("key", "--clearmodifiers", name)
+
+    # --- reading the tree ---------------------------------------------------
+
+    def find_app(self):
+        for app in self.pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "zorvik":
+                return app
+        return None
+
+    def walk(self, node, depth=0):
+        yield node
+        if depth < 20:
+            for child in node:
+                if child is not None:
+                    yield from self.walk(child, depth + 1)
+
+    def everything(self):
+        for top in self.app:
+            if top is not None:
+                yield from self.walk(top)
+
+    def child(self, parent, role, name):
+        for node in self.walk(parent):
+            if node.getRoleName() == role and node.name == name:
+                return node
+        return None
+
+    def state(self, node, name):
+        return node.getState().contains(getattr(self.pyatspi, "STATE_" + name.upper()))
+
+    def focused(self):
+        found = [n for n in self.everything() if self.state(n, "focused")]
+        return found[-1] if found else None
+
+    def focused_name(self, prefix, exact=False):
+        node = self.focused()
+        if node is None or not node.name.startswith(prefix) or (exact and node.name != prefix):
+            return None
+        return node.name
+
+    def top_level(self, role):
+        for top in self.app:
+            if top is not None and top.getRoleName() == role and self.state(top, "showing"):
+                return top
+        return None
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def names_are_turkish(s):
+    """Every control a screen reader can reach says what it is, in Turkish."""
+    expected = {
+        ("push button", "Başlat"), ("push button", "Sonuç Göster"),
+        ("push button", "Sıfırla"), ("push button", "Oynat"),
+        ("check box", "Göster ve Bekle"), ("check box", "Enter ile Oynat"),
+        ("spin button", "Kaç Sayı Hesaplanacak"), ("spin button", "Sayı Aralığı başlangıcı"),
+        ("spin button", "Sayı Aralığı sonu"), ("spin button", "Font Boyutu"),
+        ("text", "Hesaplanacak Sayılar"), ("image", "Soroban: 0"),
+        ("label", "Toplam gösterilmiyor"), ("label", "Hazır"),
+    }
+    nodes = list(s.everything())
+    present = {(n.getRoleName(), n.name) for n in nodes}
+    expect(expected <= present, f"missing: {sorted(expected - present)}")
+    for node in nodes:
+        if s.state(node, "focusable"):
+            expect(node.name.strip(), f"a focusable {node.getRoleName()} has no name")
+    images = [n.name for n in nodes if n.getRoleName() == "image"]
+    expect(sorted(images) == ["Soroban: 0", "Zorvik logosu"],
+           f"the board speaks as one picture, not as cells: {images}")
+    expect(not any(n.getRoleName() == "label" and n.name == "0" for n in nodes),
+           "the digit labels are exposed one by one")
+
+
+def exercise_and_total_are_said(s):
+    """Space, then Enter: the parked focus says the numbers, then the total."""
+    s.events.clear()
+    s.key("space")
+    said = s.wait_for(lambda: s.focused_name("Yeni alıştırma"), "the new exercise said")
+    numbers = [int(n) for n in said.split(": ", 1)[1].split(", ")]
+    listed = s.child(s.window, "text", "Hesaplanacak Sayılar").queryText()
+    expect(listed.getText(0, -1).split() == [str(n) for n in numbers],
+           f"'{said}' is not what the list holds")
+    expect(said.startswith(f"Yeni alıştırma, {len(numbers)} sayı: "), said)
+    expect(any(e[0].startswith(("object:state-changed:focused", "object:property-change"))
+               and e[1] == "label" for e in s.events), f"nothing a reader speaks: {s.events}")
+
+    s.events.clear()
+    s.key("Return")
+    total = f"Toplam: {sum(numbers)}"
+    s.wait_for(lambda: s.focused_name(total, exact=True), f"'{total}' said")
+    expect(("object:property-change:accessible-name", "label", 0, total) in s.events,
+           f"the total's name change was not sent: {s.events}")
+    expect(s.child(s.window, "image", f"Soroban: {sum(numbers)}"), "the board shows another number")
+    expect(s.child(s.window, "label", total), "the readout shows another total")
+    return numbers
+
+
+def step_window_is_announced(s, numbers):
+    """With "Göster ve Bekle", each step opens an alert holding its message."""
+    box = s.child(s.window, "check box", "Göster ve Bekle")
+    box.queryAction().doAction(0)
+    s.wait_for(lambda: s.focused_name("Göster ve Bekle işaretli", exact=True), "the ticked box said")
+    s.events.clear()
+    s.key("Return")
+    for number in numbers:
+        message = f"{number} hesaplandı."
+        alert = s.wait_for(lambda: s.top_level("alert"), f"the step window for {number}")
+        s.wait_for(lambda: alert.description == message, f"'{message}' as the window's description")
+        expect(s.child(alert, "label", message), "the message is not in the window")
+        s.wait_for(lambda: any(e[1] == "alert" and (e[0] == "window:activate" or (
+                                   e[0] == "object:state-changed:showing" and e[2] == 1))
+                               for e in s.events),
+                   "the opening of the step window sent")
+        s.events.clear()
+        s.wait_for(lambda: s.focused_name("Devam"), "the focus on Devam")
+        s.key("Return")
+    s.wait_for(lambda: s.focused_name(f"Toplam: {sum(numbers)}", exact=True),
+               "the total after the steps")
+    box.queryAction().doAction(0)
+    s.wait_for(lambda: s.focused_name("Göster ve Bekle işaretli değil"), "the unticked box said")
+
+
+def error_box_is_an_alert(s):
+    """A line that is not a whole number: the error box reads as an alert."""
+    s.child(s.window, "text", "Hesaplanacak Sayılar").queryEditableText().setTextContents("abc")
+    s.key("Return")
+    alert = s.wait_for(lambda: s.top_level("alert"), "the error box")
+    expect(alert.name == "Zorvik - Toplama ve Çıkarma", f"error box named '{alert.name}'")
+    text = "'abc' is not a valid integer value."
+    expect(s.child(alert, "label", text), "the error text is not in the box")
+    s.key("Return")
+    s.wait_for(lambda: not s.state(alert, "showing"), "the error box closed")
+
+
+def inner(program):
+    session = None
+    try:
+        session = Session(program)
+        names_are_turkish(session)
+        numbers = exercise_and_total_are_said(session)
+        step_window_is_announced(session, numbers)
+        error_box_is_an_alert(session)
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    finally:
+        if session:
+            session.close()
+    print("PASS: names, exercise and total, step window, error box")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(inner(sys.argv[1]) if os.environ.get(INNER) else outer(sys.argv[1]))

@@ -389,7 +389,10 @@ QString ScreenReaderAccess::readoutText() const
 
 bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window->frmMesajBox && event->type() == QEvent::Show) {
+    // Watches the step window alone. The main window is not asked which one
+    // that is: the step window still gets events while the main window's
+    // destructor deletes it, and the main window is then no longer whole.
+    if (event->type() == QEvent::Show) {
         // As a message box does, so that the message is read when it opens.
         QAccessibleEvent changed(watched, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);

@@ -8,16 +8,16 @@ namespace zorvik {
 
 namespace {
 
-// Counts a summation for as long as it runs, however it ends.
-class DepthScope {
+// Counts something for as long as it lasts, however it ends.
+class CountScope {
 public:
-    explicit DepthScope(int &depth) : m_depth(depth) { ++m_depth; }
-    ~DepthScope() { --m_depth; }
-    DepthScope(const DepthScope &) = delete;
-    DepthScope &operator=(const DepthScope &) = delete;
+    explicit CountScope(int &count) : m_count(count) { ++m_count; }
+    ~CountScope() { --m_count; }
+    CountScope(const CountScope &) = delete;
+    CountScope &operator=(const CountScope &) = delete;
 
 private:
-    int &m_depth;
+    int &m_count;
 };
 
 } // namespace
@@ -30,10 +30,13 @@ std::string stepMessage(const std::string &normalisedLine)
 template <typename Body>
 void Summation::runCommand(Body body)
 {
-    if (m_depth >= kMaxDepth || m_closeWaiting)
+    // While the step window is up the learner can only close it; a key that
+    // slips through after it closed, before its modal show has returned, must
+    // not start a summation inside it.
+    if (m_depth >= kMaxDepth || m_closeWaiting || m_stepWindowsOpen > 0)
         return;
     {
-        const DepthScope scope(m_depth);
+        const CountScope scope(m_depth);
         try {
             body();
         } catch (const ConversionError &error) {
@@ -65,6 +68,7 @@ void Summation::hesapla()
             m_host.setPlaybackFlag(false);
             m_host.resetBoard();
             m_host.showTotal(total);
+            const CountScope open(m_stepWindowsOpen);
             m_host.showStep(stepMessage(line));
         }
         if (m_host.playbackFlag()) {

@@ -63,7 +63,8 @@ public:
 
     // The commands that sum the list. Each is a whole command: a line that is
     // not a whole number ends it and is reported in the error box. A command
-    // given while kMaxDepth summations run, or once a close waits, is ignored.
+    // given while kMaxDepth summations run, while the step window is shown, or
+    // once a close waits, is ignored.
     void sum();        // with the flags as they stand (the Enter key)
     void showResult(); // "Sonuç Göster": not on an empty list; no playback
     void play();       // "Oynat": not on an empty list; playback, no steps
@@ -83,6 +84,7 @@ private:
 
     SummationHost &m_host;
     int m_depth = 0;
+    int m_stepWindowsOpen = 0;
     bool m_closeWaiting = false;
 };
 

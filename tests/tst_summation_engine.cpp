@@ -34,6 +34,7 @@ public:
     QStringList log;
     int pauses = 0;
     std::function<void(int)> duringPause; // given the pause's number, from 0
+    std::function<void()> duringStep;
 
     // A simulated clock for held keys: every pause lets time pass in steps of
     // the keyboard's repeat interval, and a held key acts at each step.
@@ -74,6 +75,8 @@ public:
     void showStep(const std::string &message) override
     {
         log << QStringLiteral("step %1 @%2").arg(QString::fromStdString(message), seen());
+        if (duringStep)
+            duringStep();
     }
     void showError(const std::string &text) override
     {
@@ -140,6 +143,7 @@ private slots:
     void heldEnterNestsNoDeeperThanTheBound_data();
     void heldEnterNestsNoDeeperThanTheBound();
     void commandsAtTheBoundAreIgnoredWhole();
+    void commandsWhileTheStepWindowIsUpAreIgnored();
     void closeWaitsForTheLastSummation();
     void closeShowsTheErrorBoxFirst();
 };
@@ -399,6 +403,26 @@ void TestSummationEngine::commandsAtTheBoundAreIgnoredWhole()
     f.engine.play();
     QVERIFY(checked);
     QCOMPARE(f.window.pauses, Summation::kMaxDepth);
+}
+
+// A key can reach the main window after the step window has closed but before
+// its modal show has returned; it must not start a summation inside it.
+void TestSummationEngine::commandsWhileTheStepWindowIsUpAreIgnored()
+{
+    Fixture f;
+    f.window.text = "5\n7\n";
+    f.window.step = true;
+    f.window.duringStep = [&] {
+        f.engine.sum();
+        f.engine.showResult();
+        f.engine.play();
+    };
+    f.engine.sum();
+    QCOMPARE(f.window.log.join(QLatin1String("; ")),
+             QString::fromUtf8("step 5 hesaplandı. @5; step 7 hesaplandı. @12"));
+    QVERIFY(f.window.step);
+    QVERIFY(!f.window.playback);
+    QCOMPARE(f.window.seen(), QStringLiteral("12"));
 }
 
 void TestSummationEngine::closeWaitsForTheLastSummation()

@@ -13,42 +13,22 @@ Prints "SKIPPED: ..." and ends with 0 only when no X server can be started.
 """
 
 import os
-import select
 import shutil
 import signal
 import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11"))
+from xvfb import start_xvfb  # noqa: E402
+
 WAIT = 10.0  # seconds for anything the program is asked to do
 INNER = "ZORVIK_SCREENREADER_INNER"
 
 
 def start_x_server():
-    """A private Xvfb on a display number it picks itself; (process, display)."""
-    xvfb = shutil.which("Xvfb")
-    if not xvfb:
-        return None, None
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        [xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        start_new_session=True)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + WAIT
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        ready, _, _ = select.select([read_end], [], [], 0.2)
-        if ready:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-    os.close(read_end)
-    if not number.strip().isdigit():
-        stop(server)
-        return None, None
-    return server, ":" + number.strip().decode()
+    """A private Xvfb; (process, display), or (None, None)."""
+    return start_xvfb((1280, 800), WAIT, new_session=True)
 
 
 def stop(process):

@@ -18,7 +18,6 @@ Prints "SKIPPED: ..." and exits 0 when no X server can be started here.
 
 import os
 import re
-import select
 import shutil
 import socket
 import subprocess
@@ -26,6 +25,8 @@ import sys
 import tempfile
 import threading
 import time
+
+from xvfb import start_xvfb
 
 WAIT = 20.0  # the longest any one wait may take on a loaded machine
 MAIN_TITLE = "Zorvik v1.0"
@@ -65,30 +66,11 @@ class XServer:
     def __init__(self, size):
         if not shutil.which("Xvfb"):
             raise Skip("Xvfb not found (Debian package xvfb)")
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
-             # Without -noreset the server resets whenever its last client
-             # leaves, and a probe that leaves just then makes the program's
-             # connection fail.
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + WAIT
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            ready, _, _ = select.select([read_end], [], [], 0.1)
-            if ready:
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    break
-                number += chunk
-        os.close(read_end)
-        if not number.strip():
-            self.close()
-            raise Skip("Xvfb did not start")
-        self.display = ":" + number.decode().strip()
+        self.process, display = start_xvfb(size, WAIT)
         self.children = []
+        if not display:
+            raise Skip("Xvfb did not start")
+        self.display = display
 
     def env(self):
         env = {k: v for k, v in os.environ.items()

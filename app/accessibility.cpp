@@ -1,7 +1,9 @@
 #include "app/accessibility.h"
 
+#include "app/colours.h"
 #include "app/frmmain.h"
 #include "app/frmmesajbox.h"
+#include "app/listtext.h"
 #include "app/panel.h"
 #include "app/texts.h"
 #include "board/beadcell.h"
@@ -28,8 +30,6 @@ class OwnElement {
 public:
     virtual ~OwnElement() = default;
 };
-
-constexpr QColor kLit(0xFF, 0xFF, 0x00);
 
 const QString kReady = QStringLiteral(u"Hazır");
 const QString kKeys = QStringLiteral(u"Aralık Çubuğu: Başlat. Enter: Sonuç Göster. Esc: Sıfırla.");
@@ -328,7 +328,8 @@ QString ScreenReaderAccess::textOf(Done done) const
 {
     switch (done) {
     case Done::Exercise: {
-        QStringList lines = m_window->lSayilar->toPlainText().split(QLatin1Char('\n'));
+        QStringList lines =
+            zorvik::listText(*m_window->lSayilar->document()).split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return QStringLiteral(u"Yeni alıştırma, %1 sayı: %2")
@@ -368,7 +369,7 @@ QString ScreenReaderAccess::boardText() const
 QString ScreenReaderAccess::readoutText() const
 {
     const auto lit = [](const QLabel *label) {
-        return label->palette().color(QPalette::WindowText) == kLit;
+        return label->palette().color(QPalette::WindowText) == zorvik::kSignificantDigit;
     };
     QString significant;
     QString all;
@@ -382,7 +383,7 @@ QString ScreenReaderAccess::readoutText() const
         return QStringLiteral("Toplam: ") + significant;
     // White digits under a lit millions marker: a total too long for the
     // seven digits, of which they are the last.
-    if (m_window->im2->fillColor() == kLit)
+    if (m_window->im2->fillColor() == zorvik::kSignificantDigit)
         return QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: ") + all;
     return QStringLiteral(u"Toplam gösterilmiyor");
 }

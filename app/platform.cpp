@@ -195,6 +195,7 @@ void switchOffDpiScaling()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
+
 void installFontFallbacks()
 {
 #ifndef Q_OS_WIN

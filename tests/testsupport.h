@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -51,6 +53,42 @@ private:
         shown.push_back(box);
         if (whileShown)
             whileShown(box);
+    }
+};
+
+// The real modal boxes and step window, each with something to do once it is
+// up (given the box, or nullptr should it already be gone); the test then
+// closes it, so no test waits on a box.
+class RealBoxes : public QtMessagePresenter {
+public:
+    std::function<void(QWidget *box)> whileUp;
+
+    void showError(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        whenUp();
+        QtMessagePresenter::showError(parent, caption, text);
+    }
+    void showMessage(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        whenUp();
+        QtMessagePresenter::showMessage(parent, caption, text);
+    }
+    void showModal(QDialog *window) override
+    {
+        whenUp();
+        QtMessagePresenter::showModal(window);
+    }
+
+private:
+    void whenUp()
+    {
+        QTimer::singleShot(0, [this] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            if (whileUp)
+                whileUp(box);
+            if (box && box->isVisible())
+                box->close();
+        });
     }
 };
 

@@ -121,19 +121,6 @@ private:
     QPointer<QObject> m_watched;
 };
 
-// The real modal show of the step window, with something to do while it is up.
-class ModalPresenter : public QtMessagePresenter {
-public:
-    std::function<void(QDialog *)> whileUp;
-    void showModal(QDialog *window) override
-    {
-        QTimer::singleShot(0, window, [this, window] { whileUp(window); });
-        // Should the callback fail to close the window, the test still ends.
-        QTimer::singleShot(5000, window, &QDialog::reject);
-        QtMessagePresenter::showModal(window);
-    }
-};
-
 } // namespace
 
 
@@ -734,7 +721,7 @@ void KeyboardTest::lettersTypedIntoTheParkingEditShowNowhere()
 void KeyboardTest::stepWindowBlocksTheShortcutKeys()
 {
     WindowFixture f;
-    ModalPresenter modal;
+    RealBoxes modal;
     f->setPresenter(&modal);
     setList(f, QStringLiteral("5\n"));
     f->chkSor->setChecked(true);
@@ -743,15 +730,14 @@ void KeyboardTest::stepWindowBlocksTheShortcutKeys()
     QWidget *modalWidget = nullptr;
     QString listDuring, readoutDuring;
     int shows = 0;
-    modal.whileUp = [&](QDialog *window) {
+    modal.whileUp = [&](QWidget *box) {
         ++shows;
-        modalWidget = QApplication::activeModalWidget();
+        modalWidget = box;
         press(f, Qt::Key_Space);
         press(f, Qt::Key_Return);
         press(f, Qt::Key_Escape);
         listDuring = f->lSayilar->toPlainText();
         readoutDuring = readoutDigits(*f.window);
-        window->reject();
     };
 
     press(f, Qt::Key_Return);

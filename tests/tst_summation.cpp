@@ -46,21 +46,6 @@ QString shownFor(qint64 total)
     return window + QLatin1Char('/') + yellow + QLatin1Char('/') + board.join(QLatin1Char(' '));
 }
 
-// The real error box and step window, closed by the test once it has looked.
-class ModalPresenter : public QtMessagePresenter {
-public:
-    std::function<void()> whileUp;
-    void showError(QWidget *parent, const QString &caption, const QString &text) override
-    {
-        QTimer::singleShot(50, [this] {
-            whileUp();
-            if (QWidget *box = QApplication::activeModalWidget())
-                box->close();
-        });
-        QtMessagePresenter::showError(parent, caption, text);
-    }
-};
-
 void pressEnter(TfrmMain *w)
 {
     QTest::keyClick(w->windowHandle(), Qt::Key_Return);
@@ -412,12 +397,12 @@ void TestSummation::closingDuringPlaybackShowsALaterErrorFirst()
 {
     WindowFixture w;
     FakePause pause;
-    ModalPresenter modal;
+    RealBoxes modal;
     w->setPresenter(&modal);
     QString boxText;
     bool windowUpWhileBoxUp = false;
-    modal.whileUp = [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+    modal.whileUp = [&](QWidget *up) {
+        if (auto *box = qobject_cast<QMessageBox *>(up))
             boxText = box->text();
         windowUpWhileBoxUp = w->isVisible();
     };

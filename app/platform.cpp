@@ -206,11 +206,14 @@ void installFontFallbacks()
                                  "/usr/share/wine/fonts/tahomabd.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
-    if (!QFontDatabase::families().contains(QStringLiteral("Verdana"))) {
-        verdanaStandIn = QStringLiteral("DejaVu Sans");
+#endif
+    // Every Windows has Verdana, but Wine does not; Linux seldom has it.
+    const QStringList families = QFontDatabase::families();
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    if (!families.contains(QStringLiteral("Verdana")) && families.contains(dejaVu)) {
+        verdanaStandIn = dejaVu;
         QFont::insertSubstitution(QStringLiteral("Verdana"), verdanaStandIn);
     }
-#endif
 }
 
 QString standInFamily(const QString &family)

@@ -18,8 +18,9 @@ void choosePlatform(int argc, char *argv[]);
 // the screen's DPI; call before the application object exists.
 void switchOffDpiScaling();
 
-// Tahoma and Verdana are system fonts on Windows. Elsewhere a metric-compatible
-// Tahoma and DejaVu Sans stand in; both have every Turkish letter.
+// Tahoma and Verdana are system fonts on Windows. Where they are missing (on
+// Linux; Verdana under Wine) a metric-compatible Tahoma and DejaVu Sans stand
+// in; both have every Turkish letter.
 void installFontFallbacks();
 
 // The family a font is asked for by: the family itself, or on a system that

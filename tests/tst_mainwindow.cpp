@@ -52,6 +52,38 @@ QWidget *control(const TfrmMain &w, const QString &name)
 }
 
 // The caption a label, button or panel shows.
+// The style the face file names itself by: its name table's subfamily
+// (name 2). QRawFont::styleName() is empty under Windows' own font engine,
+// but every engine hands out the face's tables as they are.
+QString faceStyle(const QRawFont &raw)
+{
+    if (!raw.styleName().isEmpty())
+        return raw.styleName();
+    const QByteArray table = raw.fontTable("name");
+    const auto u16 = [&table](int at) {
+        return at + 2 <= table.size()
+            ? int(quint8(table[at])) << 8 | quint8(table[at + 1]) : -1;
+    };
+    const int count = u16(2), strings = u16(4);
+    for (int i = 0; i < count; ++i) {
+        const int record = 6 + 12 * i;
+        const int platform = u16(record), nameId = u16(record + 6);
+        const int length = u16(record + 8), offset = strings + u16(record + 10);
+        if (nameId != 2 || offset + length > table.size())
+            continue;
+        const QByteArray bytes = table.mid(offset, length);
+        if (platform == 1) // Macintosh, Roman: the subfamily is ASCII
+            return QString::fromLatin1(bytes);
+        if (platform == 0 || platform == 3) { // Unicode, Windows: UTF-16BE
+            QString text;
+            for (int c = 0; c + 1 < bytes.size(); c += 2)
+                text += QChar(ushort(quint8(bytes[c]) << 8 | quint8(bytes[c + 1])));
+            return text;
+        }
+    }
+    return QString();
+}
+
 QString shownText(const QWidget *widget)
 {
     if (auto *label = qobject_cast<const QLabel *>(widget))
@@ -454,7 +486,8 @@ void TestMainWindow::fontHasARealFaceWithTurkishLetters()
     QVERIFY2(faces.contains(raw.familyName(), Qt::CaseInsensitive), qPrintable(raw.familyName()));
     // A bold font must come from a bold face, not from a plain face made
     // thicker by the renderer.
-    const QString style = raw.styleName();
+    const QString style = faceStyle(raw);
+    QVERIFY2(!style.isEmpty(), "the face names no style");
     QCOMPARE(style.contains(QStringLiteral("Bold"), Qt::CaseInsensitive), bold);
     for (const QChar letter : kTurkishLetters)
         QVERIFY2(raw.supportsCharacter(letter), qPrintable(QString(letter)));

@@ -466,3 +466,9 @@ foreach(check IN ITEMS
         endif()
     endforeach()
 endforeach()
+
+# The main window keeps its pixels at any DPI only in a DPI-aware process;
+# Windows would otherwise stretch it as a bitmap.
+if(NOT manifest MATCHES "<dpiAwareness[^>]*>PerMonitorV2</dpiAwareness>")
+    fail("manifest: the process is not declared per-monitor DPI aware (PerMonitorV2)")
+endif()

@@ -1,0 +1,91 @@
+; The Windows installer of Zorvik: Turkish, per machine under Program Files,
+; a Start-menu entry, and an uninstaller registered under Programs and
+; Features. Built by dist/windows/CMakeLists.txt, which hands in:
+;   VERSION_FILE  an .nsh with ZORVIK_NAME, ZORVIK_VERSION, ZORVIK_PUBLISHER
+;                 and ZORVIK_MENU_NAME, read from the version record and the
+;                 desktop entry
+;   SIZE_FILE     an .nsh with ZORVIK_SIZE_KB, the size of what is installed
+;   STAGE         the folder with zorvik.exe and its licences
+;   ICON          the program icon
+;   OUT_FILE      where the installer goes
+
+Unicode true
+; A 64-bit installer for a 64-bit program: it writes the 64-bit registry
+; view and Program Files as they are, and Wine runs it without 32-bit
+; support.
+Target amd64-unicode
+!include /CHARSET=UTF8 "${VERSION_FILE}"
+!include "${SIZE_FILE}"
+!include "MUI2.nsh"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${ZORVIK_NAME}"
+
+Name "${ZORVIK_NAME}"
+OutFile "${OUT_FILE}"
+InstallDir "$PROGRAMFILES64\${ZORVIK_NAME}"
+RequestExecutionLevel admin
+ManifestDPIAware true
+SetCompressor /SOLID lzma
+BrandingText "${ZORVIK_NAME} ${ZORVIK_VERSION}"
+
+VIProductVersion "${ZORVIK_VERSION}"
+VIAddVersionKey /LANG=1055 "ProductName" "${ZORVIK_NAME}"
+VIAddVersionKey /LANG=1055 "CompanyName" "${ZORVIK_PUBLISHER}"
+VIAddVersionKey /LANG=1055 "FileDescription" "${ZORVIK_NAME} kurulumu"
+VIAddVersionKey /LANG=1055 "FileVersion" "${ZORVIK_VERSION}"
+VIAddVersionKey /LANG=1055 "ProductVersion" "${ZORVIK_VERSION}"
+VIAddVersionKey /LANG=1055 "LegalCopyright" ""
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\zorvik.exe"
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Turkish"
+
+Function .onInit
+    SetShellVarContext all
+FunctionEnd
+
+Section
+    SetOutPath "$INSTDIR"
+    File "${STAGE}\zorvik.exe"
+    SetOutPath "$INSTDIR\lisanslar"
+    File "${STAGE}\lisanslar\*.txt"
+    SetOutPath "$INSTDIR"
+    WriteUninstaller "$INSTDIR\kaldir.exe"
+
+    CreateShortcut "$SMPROGRAMS\${ZORVIK_MENU_NAME}.lnk" "$INSTDIR\zorvik.exe"
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${ZORVIK_NAME}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${ZORVIK_VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${ZORVIK_PUBLISHER}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zorvik.exe,0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\kaldir.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\kaldir.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${ZORVIK_SIZE_KB}
+SectionEnd
+
+Function un.onInit
+    SetShellVarContext all
+FunctionEnd
+
+; The program stores nothing of its own: what the installer wrote is all
+; there is to remove.
+Section "Uninstall"
+    Delete "$SMPROGRAMS\${ZORVIK_MENU_NAME}.lnk"
+    Delete "$INSTDIR\zorvik.exe"
+    Delete "$INSTDIR\lisanslar\*.txt"
+    RMDir "$INSTDIR\lisanslar"
+    Delete "$INSTDIR\kaldir.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -115,6 +115,201 @@ def run_suite(prefix, exe, args):
             server.close()
 
 
+# ----------------------------------------------------------------- program --
+
+PANEL = (325, 0)  # the working panel's place in the main window's client area
+ROD_LEFT = {1: 468, 2: 394, 3: 320, 4: 246, 5: 172, 6: 98, 7: 24}
+ROW_TOP = [23, 70, 129, 176, 223, 270, 317]
+DIGIT_LEFT = {7: 24, 6: 98, 5: 178, 4: 246, 3: 320, 2: 394, 1: 468}
+STEP_BOX = (PANEL[0] + 435 + 7, 447 + 8)
+PLAY_BUTTON = (PANEL[0] + 477 + 38, 448 + 27)
+ASSETS = os.path.join(HERE, "..", "..", "assets")
+
+
+def read_ppm(data):
+    """(width, height, rgb bytes) of a binary PPM."""
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        if data[at:at + 1] == b"#":
+            at = data.index(b"\n", at)
+            continue
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    return int(fields[1]), int(fields[2]), data[at + 1:]
+
+
+class Picture:
+    def __init__(self, data):
+        self.width, self.height, self.rgb = read_ppm(data)
+
+    def pixel(self, x, y):
+        at = 3 * (y * self.width + x)
+        return tuple(self.rgb[at:at + 3])
+
+    def region(self, x, y, w, h):
+        return [self.pixel(x + i, y + j) for j in range(h) for i in range(w)]
+
+
+def ppm_of(*command):
+    return Picture(subprocess.run(command, capture_output=True, check=True).stdout)
+
+
+def bead_pattern(digit):
+    """Row 0 to 6 of a rod showing a digit: A active, R resting, B bare rod."""
+    return ("RB" if digit < 5 else "BA") + "A" * (digit % 5) + "B" + "R" * (4 - digit % 5)
+
+
+class Board:
+    """What the main window shows, read from a screenshot of the screen."""
+
+    def __init__(self, server, client):
+        self.server, self.client = server, client
+        self.pictures = {key: ppm_of("convert", os.path.join(ASSETS, name), "ppm:-").region(
+            0, 0, 74, 47) for key, name in (("A", "bead_active.png"),
+                                           ("R", "bead_resting.png"),
+                                           ("B", "rod_bare.png"))}
+
+    def read(self):
+        shot = ppm_of("import", "-display", self.server.display, "-window", "root", "ppm:-")
+        x0, y0 = self.client["x"] + PANEL[0], self.client["y"] + PANEL[1]
+        number = ""
+        for rod in range(7, 0, -1):
+            rows = ""
+            for top in ROW_TOP:
+                cell = shot.region(x0 + ROD_LEFT[rod], y0 + top, 74, 47)
+                found = [key for key, picture in self.pictures.items() if picture == cell]
+                rows += found[0] if found else "?"
+            digits = [d for d in range(10) if bead_pattern(d) == rows]
+            number += str(digits[0]) if digits else "?"
+        yellow = ""
+        for label in range(7, 0, -1):
+            pixels = shot.region(x0 + DIGIT_LEFT[label], y0 + 364, 74, 68)
+            yellow += "Y" if (255, 255, 0) in pixels else "."
+        return number, yellow
+
+    def wait_for(self, what, test):
+        seen = []
+
+        def probe():
+            seen[:] = [self.read()]
+            return test(*seen[0])
+        try:
+            wait_for(what, probe)
+        except Failure as failure:
+            raise Failure(f"{failure}; the board read {seen[0][0]}, lit digits {seen[0][1]}")
+        return seen[0]
+
+
+def stack_reserve(exe):
+    """The main thread's stack size the exe asks Windows for."""
+    import struct
+    with open(exe, "rb") as f:
+        data = f.read(4096)
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    optional = pe + 24
+    if struct.unpack_from("<H", data, optional)[0] != 0x20B:
+        raise Failure("zorvik.exe is not a 64-bit program")
+    return struct.unpack_from("<Q", data, optional + 72)[0]
+
+
+def check_program(prefix, exe):
+    reserve = stack_reserve(exe)
+    if reserve != 1 << 20:
+        raise Failure(f"zorvik.exe asks for a {reserve}-byte stack, not 1 MB")
+    server = XServer((1601, 901))  # odd, so that a rounding fault cannot hide
+    try:
+        server.start_window_manager()
+        env = wine_env(prefix, server.display)
+        program = server.start(["wine", exe], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        main = server.shown_window(MAIN_TITLE)
+        frame = wait_for("the main window's frame extents",
+                         lambda: server.frame_extents(main["id"]))
+        left, right, top, bottom = frame
+        if (main["Width"], main["Height"]) != (1148, 528):
+            raise Failure(f"main window client area {main['Width']}x{main['Height']}, "
+                          "expected 1148x528")
+        root = server.root_size()
+        outer = (main["Width"] + left + right, main["Height"] + top + bottom)
+        corner = (main["x"] - left, main["y"] - top)
+        print(f"  frame extents {frame}, outer {outer[0]}x{outer[1]} at {corner}, "
+              f"centred is {centred(root, outer)}")
+        if corner != centred(root, outer):
+            raise Failure(f"main window's outer corner at {corner}, "
+                          f"centred is {centred(root, outer)}")
+
+        board = Board(server, main)
+        server.xdotool("key", "space")
+        server.xdotool("key", "Return")
+        number, lit = board.wait_for("a total on the board", lambda n, y: "Y" in y)
+        shown = number.lstrip("0")
+        if "?" in number or lit != "." * (7 - len(shown)) + "Y" * len(shown):
+            raise Failure(f"the board shows {number} but the lit digits are {lit}")
+        print(f"  Space, Enter: the board shows {shown}, digits lit {lit}")
+
+        # Step mode: the step window at (10, 10), above the main window.
+        server.xdotool("mousemove", "--sync", str(main["x"] + STEP_BOX[0]),
+                       str(main["y"] + STEP_BOX[1]), "click", "1")
+        server.xdotool("key", "space", "Return")
+        step = server.shown_window(STEP_TITLE)
+        step_frame = wait_for("the step window's frame extents",
+                              lambda: server.frame_extents(step["id"]))
+        step_corner = (step["x"] - step_frame[0], step["y"] - step_frame[2])
+        state = run_tool(server, "xprop", "-id", step["id"], "_NET_WM_STATE")
+        print(f"  step window frame {step_frame}, outer corner {step_corner}, {state.strip()}")
+        if step_corner != (10, 10):
+            raise Failure(f"step window's outer corner at {step_corner}, expected (10, 10)")
+        if "_NET_WM_STATE_ABOVE" not in state:
+            raise Failure("the step window is not kept above other windows")
+        for _ in range(2):  # "Devam" for each of the exercise's two numbers
+            server.xdotool("key", "Return")
+            time.sleep(0.5)
+        wait_for("the step window to close",
+                 lambda: not (server.window_info("-name", STEP_TITLE) or {}).get("viewable"))
+        server.xdotool("mousemove", "--sync", str(main["x"] + STEP_BOX[0]),
+                       str(main["y"] + STEP_BOX[1]), "click", "1")
+
+        # A held Enter during a playback: every repeat asks for a summation
+        # inside the paused one, on Windows' 1 MB stack.
+        click(server, main, PLAY_BUTTON)
+        server.xdotool("keydown", "Return")
+        time.sleep(3)
+        server.xdotool("keyup", "Return")
+        if program.poll() is not None:
+            raise Failure(f"the program ended ({program.returncode}) under a held Enter")
+        board.wait_for("the playback to end with the total", lambda n, y: "Y" in y)
+        print("  held Enter during a playback: the program lives")
+
+        # Closed during a playback: it ends cleanly once the playback is over.
+        click(server, main, PLAY_BUTTON)
+        server.xdotool("key", "alt+F4")
+        try:
+            program.wait(30)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end within 30 s of a close during a playback")
+        if program.returncode != 0:
+            raise Failure(f"the program ended with {program.returncode:#x} after a close "
+                          "during a playback")
+        print("  closed during a playback: ended with 0")
+    finally:
+        server.close()
+        subprocess.run(["wineserver", "-k"], env=wine_env(prefix), check=False)
+
+
+def run_tool(server, *command):
+    return subprocess.run(command, env=server.env(), capture_output=True, text=True).stdout
+
+
+def click(server, main, point):
+    server.xdotool("mousemove", "--sync", str(main["x"] + point[0]), str(main["y"] + point[1]),
+                   "click", "1")
+
+
 # --------------------------------------------------------------- installer --
 
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik"
@@ -234,6 +429,12 @@ if __name__ == "__main__":
     if command == "prefix":
         sys.exit(make_prefix(os.path.abspath(sys.argv[2])))
     if command == "suite":
-        sys.exit(run_suite(os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[4:]))
+        try:
+            sys.exit(run_suite(os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[4:]))
+        except Skip as skip:
+            print(f"SKIPPED: {skip}")
+            sys.exit(0)
+    if command == "program":
+        sys.exit(checked(check_program, os.path.abspath(sys.argv[2]), sys.argv[3]))
     if command == "installer":
         sys.exit(checked(check_installer, sys.argv[5]))

@@ -21,7 +21,7 @@ packages=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     nsis
     wine wine64 fonts-wine fonts-dejavu-core
-    xvfb openbox x11-utils xdotool python3
+    xvfb openbox x11-utils xdotool python3 imagemagick
 )
 # Qt's source comes from Debian's source packages.
 if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then

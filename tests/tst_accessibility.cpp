@@ -66,6 +66,13 @@ void TestAccessibility::boardAndTotalAreSaid_data()
     QTest::newRow("2 147 483 647") << qint64(2'147'483'647) << "Soroban: 0"
                                    << "Toplam yedi basamaktan uzun, son yedi basamak: 7483647";
     QTest::newRow("-4") << qint64(-4) << "Soroban: 0" << "Toplam gösterilmiyor";
+    // Every other digit's beads on all seven rods at once (0 is read above),
+    // so no bead picture and no rod is left that the read-back never meets.
+    for (int digit = 1; digit <= 9; ++digit) {
+        const QString seven(7, QChar(u'0' + digit));
+        QTest::addRow("%s", qPrintable(seven))
+            << seven.toLongLong() << "Soroban: " + seven << "Toplam: " + seven;
+    }
 }
 
 void TestAccessibility::boardAndTotalAreSaid()

@@ -3,6 +3,7 @@
 // list's lines read back.
 #include "testsupport.h"
 
+#include "exercise/randomgenerator.h"
 #include "exercise/textspinbox.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -22,6 +24,16 @@ namespace {
 
 constexpr qint64 kMin32 = std::numeric_limits<qint32>::min();
 constexpr qint64 kMax32 = std::numeric_limits<qint32>::max();
+
+// Two seeds handed out in turn, one per call, so that a start that takes no
+// seed, or more than one, or keeps the state of the start before, shows.
+constexpr std::uint32_t kSeedsInTurn[] = {4242u, 2024u};
+int g_seedsTaken = 0;
+
+std::uint32_t seedInTurn()
+{
+    return kSeedsInTurn[g_seedsTaken++ % 2];
+}
 
 TTextSpinBox *box(const WindowFixture &f, const QString &name)
 {
@@ -469,21 +481,37 @@ void TestExercise::baslat_data()
     QTest::addColumn<qint64>("lowest");
     QTest::addColumn<qint64>("highest");
     QTest::addColumn<bool>("someNegative");
-    QTest::newRow("start values") << "2" << "1" << "200" << "button" << 2 << 1ll << 199ll << false;
-    QTest::newRow("start values, Space") << "2" << "1" << "200" << "space" << 2 << 1ll << 199ll << false;
-    QTest::newRow("equal bounds") << "3" << "7" << "7" << "button" << 3 << 7ll << 7ll << false;
-    QTest::newRow("negative range") << "100" << "-10" << "10" << "button" << 100 << -10ll << 9ll << true;
-    QTest::newRow("count 100") << "100" << "1" << "200" << "button" << 100 << 1ll << 199ll << false;
+    // The exercise the first seed in turn gives, worked out from the
+    // generator's recurrence outside the program; empty where not pinned down.
+    QTest::addColumn<QString>("firstExercise");
+    const QString fromSeed4242 = QStringLiteral("23\n97\n");
+    QTest::newRow("start values") << "2" << "1" << "200" << "button" << 2 << 1ll << 199ll << false
+                                  << fromSeed4242;
+    QTest::newRow("start values, Space") << "2" << "1" << "200" << "space" << 2 << 1ll << 199ll << false
+                                         << fromSeed4242;
+    QTest::newRow("start values, direct") << "2" << "1" << "200" << "direct" << 2 << 1ll << 199ll << false
+                                          << fromSeed4242;
+    QTest::newRow("equal bounds") << "3" << "7" << "7" << "button" << 3 << 7ll << 7ll << false << QString();
+    QTest::newRow("negative range") << "100" << "-10" << "10" << "button" << 100 << -10ll << 9ll << true
+                                    << QString();
+    QTest::newRow("count 100") << "100" << "1" << "200" << "button" << 100 << 1ll << 199ll << false
+                               << QString();
     QTest::newRow("full 32-bit range") << "100" << "-2147483648" << "2147483647" << "button" << 100
-                                       << kMin32 << kMax32 - 1 << true;
+                                       << kMin32 << kMax32 - 1 << true << QString();
     QTest::newRow("full range reversed, direct") << "100" << "2147483647" << "-2147483648" << "direct"
-                                                 << 100 << kMin32 << kMax32 - 1 << true;
-    QTest::newRow("reversed, direct") << "100" << "10" << "5" << "direct" << 100 << 5ll << 9ll << false;
-    QTest::newRow("reversed, Space") << "100" << "10" << "5" << "space" << 100 << 5ll << 9ll << false;
-    QTest::newRow("reversed by one, direct") << "20" << "5" << "4" << "direct" << 20 << 4ll << 4ll << false;
-    QTest::newRow("hexadecimal settings") << "$A" << "$10" << "x20" << "button" << 10 << 16ll << 31ll << false;
-    QTest::newRow("count 0 draws nothing") << "0" << "1" << "200" << "direct" << 0 << 0ll << 0ll << false;
-    QTest::newRow("negative count draws nothing") << "-3" << "1" << "200" << "direct" << 0 << 0ll << 0ll << false;
+                                                 << 100 << kMin32 << kMax32 - 1 << true << QString();
+    QTest::newRow("reversed, direct") << "100" << "10" << "5" << "direct" << 100 << 5ll << 9ll << false
+                                      << QString();
+    QTest::newRow("reversed, Space") << "100" << "10" << "5" << "space" << 100 << 5ll << 9ll << false
+                                     << QString();
+    QTest::newRow("reversed by one, direct") << "20" << "5" << "4" << "direct" << 20 << 4ll << 4ll << false
+                                             << QString();
+    QTest::newRow("hexadecimal settings") << "$A" << "$10" << "x20" << "button" << 10 << 16ll << 31ll
+                                          << false << QString();
+    QTest::newRow("count 0 draws nothing") << "0" << "1" << "200" << "direct" << 0 << 0ll << 0ll << false
+                                           << QString();
+    QTest::newRow("negative count draws nothing") << "-3" << "1" << "200" << "direct" << 0 << 0ll << 0ll
+                                                  << false << QString();
 }
 
 void TestExercise::baslat()
@@ -496,14 +524,20 @@ void TestExercise::baslat()
     QFETCH(qint64, lowest);
     QFETCH(qint64, highest);
     QFETCH(bool, someNegative);
+    QFETCH(QString, firstExercise);
+    g_seedsTaken = 0;
+    const zorvik::SeedSource previous = zorvik::installSeedSource(seedInTurn);
+    const auto restore = qScopeGuard([previous] { zorvik::installSeedSource(previous); });
     WindowFixture f;
     f->sToplanacakSayi->setText(count);
     f->sBaslangic->setText(start);
     f->sBitis->setText(end);
     f->lSayilar->setPlainText(QStringLiteral("old\nlines\n"));
-    // Each exercise is drawn afresh; several rounds make a number outside the
-    // range likely to show.
+    // Each start draws afresh from the next seed in turn; several rounds make
+    // a number outside the range likely to show, and show each seed's
+    // exercise coming back unchanged.
     bool negativeSeen = false;
+    QStringList exercises;
     for (int round = 0; round < 10; ++round) {
         f->ToplamiYaz(187);
         focusOn(via == QLatin1String("space") ? static_cast<QWidget *>(f->tFocus) : f->btSifirla);
@@ -515,6 +549,11 @@ void TestExercise::baslat()
             f->Baslat();
         verifyExercise(*f.window, lines, lowest, highest);
         verifyListAtStart(*f.window);
+        QCOMPARE(g_seedsTaken, round + 1);
+        exercises.append(f->lSayilar->toPlainText());
+        // The seed alone decides the exercise, whatever the start before drew.
+        if (round >= 2)
+            QCOMPARE(exercises.at(round), exercises.at(round - 2));
         if (QTest::currentTestFailed())
             return;
         negativeSeen = negativeSeen || f->lSayilar->toPlainText().startsWith(QLatin1Char('-'))
@@ -527,6 +566,10 @@ void TestExercise::baslat()
     }
     if (someNegative)
         QVERIFY(negativeSeen);
+    if (!firstExercise.isEmpty())
+        QCOMPARE(exercises.first(), firstExercise);
+    if (lines > 0 && lowest != highest)
+        QVERIFY(exercises.at(0) != exercises.at(1));
     QCOMPARE(f->sToplanacakSayi->text(), count);
     QVERIFY(f.presenter.shown.empty());
 }

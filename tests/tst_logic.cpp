@@ -184,6 +184,10 @@ void TestLogic::wholeNumberText_data()
     QTest::newRow("letters") << QByteArray("abc") << false << 0;
     QTest::newRow("hex digits without prefix") << QByteArray("1f") << false << 0;
     QTest::newRow("hex digit out of range") << QByteArray("$1G") << false << 0;
+    // Lower case has its own bound, so each prefix is tried one letter past f.
+    QTest::newRow("$1g") << QByteArray("$1g") << false << 0;
+    QTest::newRow("x1g") << QByteArray("x1g") << false << 0;
+    QTest::newRow("0x1g") << QByteArray("0x1g") << false << 0;
     QTest::newRow("exponent") << QByteArray("1e3") << false << 0;
     QTest::newRow("Turkish letter") << QByteArray("ş") << false << 0;
 }

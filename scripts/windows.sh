@@ -78,7 +78,7 @@ build_qt() {
         cmake --install .)
     python3 dist/windows/notices.py "$qt_dir/source" "$qt_prefix/licenses"
     # The build tree is only needed to make the install: keep the cache small.
-    rm -rf "$qt_dir/build" "$qt_dir/source"
+    rm -rf "$qt_dir/build" "$qt_dir/source" "$qt_dir"/*.orig.tar.*
     touch "$qt_dir/complete"
 }
 if [ ! -f "$qt_dir/complete" ]; then

@@ -156,7 +156,9 @@ class Picture:
 
 
 def ppm_of(*command):
-    return Picture(subprocess.run(command, capture_output=True, check=True).stdout)
+    """The picture a command writes as PPM, eight bits a channel."""
+    return Picture(subprocess.run([*command[:-1], "-depth", "8", command[-1]],
+                                  capture_output=True, check=True).stdout)
 
 
 def bead_pattern(digit):
@@ -174,6 +176,15 @@ class Board:
                                            ("R", "bead_resting.png"),
                                            ("B", "rod_bare.png"))}
 
+    def nearest(self, cell):
+        """The picture a cell shows: the closest of the three, or "?" when
+        none is close (the pictures may be drawn over the board's fill
+        where they are transparent)."""
+        def distance(picture):
+            return sum(abs(a - b) for p, q in zip(picture, cell) for a, b in zip(p, q))
+        key = min(self.pictures, key=lambda k: distance(self.pictures[k]))
+        return key if distance(self.pictures[key]) < 16 * 3 * len(cell) else "?"
+
     def read(self):
         shot = ppm_of("import", "-display", self.server.display, "-window", "root", "ppm:-")
         x0, y0 = self.client["x"] + PANEL[0], self.client["y"] + PANEL[1]
@@ -182,8 +193,7 @@ class Board:
             rows = ""
             for top in ROW_TOP:
                 cell = shot.region(x0 + ROD_LEFT[rod], y0 + top, 74, 47)
-                found = [key for key, picture in self.pictures.items() if picture == cell]
-                rows += found[0] if found else "?"
+                rows += self.nearest(cell)
             digits = [d for d in range(10) if bead_pattern(d) == rows]
             number += str(digits[0]) if digits else "?"
         yellow = ""
@@ -217,7 +227,34 @@ def stack_reserve(exe):
     return struct.unpack_from("<Q", data, optional + 72)[0]
 
 
-def check_program(prefix, exe):
+def windows_view(prefix, server, wininfo, *titles):
+    """What Windows says of the screen and of the windows with these titles:
+    (screen, [window or None]), each a dict of wininfo's numbers."""
+    work = tempfile.mkdtemp(prefix="zorvik-wininfo-")
+    try:
+        subprocess.run(["wine", wininfo, "info.txt", *titles], cwd=work, timeout=60,
+                       env=wine_env(prefix, server.display), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(work, "info.txt")) as f:
+            lines = f.read().split("\n")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    screen = [int(v) for v in lines[0].split()[1:]]
+    windows = []
+    for line in lines[1:len(titles) + 1]:
+        words = line.split()
+        if words[0] == "missing":
+            windows.append(None)
+            continue
+        numbers = [int(w) for w in words[3:7] + words[8:12]]
+        window = {"outer": numbers[0:4], "client": numbers[4:8]}
+        for name, value in zip(words[12::2], words[13::2]):
+            window[name] = value == "1"
+        windows.append(window)
+    return screen, windows
+
+
+def check_program(prefix, exe, wininfo):
     reserve = stack_reserve(exe)
     if reserve != 1 << 20:
         raise Failure(f"zorvik.exe asks for a {reserve}-byte stack, not 1 MB")
@@ -228,20 +265,25 @@ def check_program(prefix, exe):
         program = server.start(["wine", exe], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
         main = server.shown_window(MAIN_TITLE)
-        frame = wait_for("the main window's frame extents",
-                         lambda: server.frame_extents(main["id"]))
-        left, right, top, bottom = frame
-        if (main["Width"], main["Height"]) != (1148, 528):
-            raise Failure(f"main window client area {main['Width']}x{main['Height']}, "
-                          "expected 1148x528")
-        root = server.root_size()
-        outer = (main["Width"] + left + right, main["Height"] + top + bottom)
-        corner = (main["x"] - left, main["y"] - top)
-        print(f"  frame extents {frame}, outer {outer[0]}x{outer[1]} at {corner}, "
-              f"centred is {centred(root, outer)}")
-        if corner != centred(root, outer):
-            raise Failure(f"main window's outer corner at {corner}, "
-                          f"centred is {centred(root, outer)}")
+        # Windows' own view: openbox draws its own frame around a Wine
+        # window, of another size than the one Windows reckons with, so
+        # where the frame lands on the X screen says nothing of Windows.
+        screen, (window,) = windows_view(prefix, server, wininfo, MAIN_TITLE)
+        left, top, width, height = window["outer"]
+        want = (screen[0] + max(0, screen[2] // 2 - width // 2),
+                screen[1] + max(0, screen[3] // 2 - height // 2))
+        print(f"  Windows: screen {screen[2]}x{screen[3]}, main window outer "
+              f"{width}x{height} at ({left}, {top}), centred is {want}, client "
+              f"{window['client'][2]}x{window['client'][3]}")
+        x_frame = server.frame_extents(main["id"])
+        if x_frame:
+            print(f"  X11: openbox's frame {x_frame} around the client at "
+                  f"({main['x']}, {main['y']})")
+        if window["client"][2:] != [1148, 528]:
+            raise Failure(f"main window client area {window['client'][2]}x"
+                          f"{window['client'][3]}, expected 1148x528")
+        if (left, top) != want:
+            raise Failure(f"main window's outer corner at ({left}, {top}), centred is {want}")
 
         board = Board(server, main)
         server.xdotool("key", "space")
@@ -256,16 +298,15 @@ def check_program(prefix, exe):
         server.xdotool("mousemove", "--sync", str(main["x"] + STEP_BOX[0]),
                        str(main["y"] + STEP_BOX[1]), "click", "1")
         server.xdotool("key", "space", "Return")
-        step = server.shown_window(STEP_TITLE)
-        step_frame = wait_for("the step window's frame extents",
-                              lambda: server.frame_extents(step["id"]))
-        step_corner = (step["x"] - step_frame[0], step["y"] - step_frame[2])
-        state = run_tool(server, "xprop", "-id", step["id"], "_NET_WM_STATE")
-        print(f"  step window frame {step_frame}, outer corner {step_corner}, {state.strip()}")
-        if step_corner != (10, 10):
-            raise Failure(f"step window's outer corner at {step_corner}, expected (10, 10)")
-        if "_NET_WM_STATE_ABOVE" not in state:
-            raise Failure("the step window is not kept above other windows")
+        server.shown_window(STEP_TITLE)
+        _, (step,) = windows_view(prefix, server, wininfo, STEP_TITLE)
+        print(f"  Windows: step window outer at ({step['outer'][0]}, {step['outer'][1]}), "
+              f"topmost {step['topmost']}, tool window {step['tool']}, owned {step['owned']}")
+        if step["outer"][:2] != [10, 10]:
+            raise Failure(f"step window's outer corner at {tuple(step['outer'][:2])}, "
+                          "expected (10, 10)")
+        if not (step["topmost"] and step["tool"] and step["owned"]):
+            raise Failure("the step window is not an owned, always-on-top tool window")
         for _ in range(2):  # "Devam" for each of the exercise's two numbers
             server.xdotool("key", "Return")
             time.sleep(0.5)
@@ -435,6 +476,6 @@ if __name__ == "__main__":
             print(f"SKIPPED: {skip}")
             sys.exit(0)
     if command == "program":
-        sys.exit(checked(check_program, os.path.abspath(sys.argv[2]), sys.argv[3]))
+        sys.exit(checked(check_program, os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[5]))
     if command == "installer":
-        sys.exit(checked(check_installer, sys.argv[5]))
+        sys.exit(checked(check_installer, sys.argv[4]))

@@ -3,8 +3,9 @@
 
     wine.py prefix PREFIX
         Makes the Wine prefix the other checks share: a fresh one, with
-        Wine's own fonts (Tahoma among them) and DejaVu Sans, which stands
-        in for Verdana where Verdana is missing, in C:\\windows\\Fonts.
+        ClearType on as on Windows 10, and Wine's own fonts (Tahoma among
+        them) and DejaVu Sans, which stands in for Verdana where Verdana is
+        missing, in C:\\windows\\Fonts.
     wine.py suite PREFIX TEST.EXE [--platform windows] [FUNCTION ...]
         Runs a Qt Test suite: offscreen, or with --platform windows on a
         private X server, which draws with Windows' own font engine.
@@ -67,6 +68,17 @@ def make_prefix(prefix):
     env = wine_env(prefix)
     subprocess.run(["wineboot", "--init"], env=env, check=True, timeout=240,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wineserver_wait(env)
+    # ClearType, as a new Windows 10 or 11 has it. Wine's default is plain
+    # black-and-white glyphs, which Qt's font engine gets from Wine with the
+    # left edge of small glyphs cut off.
+    for name, kind, value in (("FontSmoothing", "REG_SZ", "2"),
+                              ("FontSmoothingType", "REG_DWORD", "2"),
+                              ("FontSmoothingGamma", "REG_DWORD", "1400"),
+                              ("FontSmoothingOrientation", "REG_DWORD", "1")):
+        subprocess.run(["wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", name,
+                        "/t", kind, "/d", value, "/f"], env=env, check=True, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wineserver_wait(env)
     fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
     os.makedirs(fonts, exist_ok=True)

@@ -1,6 +1,6 @@
 #include "exercise/summation.h"
 
-#include "app/errortext.h"
+#include "exercise/errortext.h"
 #include "exercise/numberlist.h"
 #include "exercise/wholenumber.h"
 

@@ -2,7 +2,7 @@
 // numbers, the list as the summation reads it, spin-box values, bead
 // patterns, the readout digits, the typing filter and the error-box text.
 
-#include "app/errortext.h"
+#include "exercise/errortext.h"
 #include "board/beadpattern.h"
 #include "board/readout.h"
 #include "exercise/numberlist.h"

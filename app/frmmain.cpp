@@ -246,26 +246,10 @@ void TfrmMain::chkSorClick(QObject *)
 
 const zorvik::NumberList &TfrmMain::numberList()
 {
-    // The list is read line by line as it stands when each line's turn comes;
-    // it is split again only after an edit.
+    // Split once after each edit, however often a summation asks for it.
     if (!m_numberList)
         m_numberList.emplace(zorvik::listText(*lSayilar->document()).toStdString());
     return *m_numberList;
-}
-
-bool TfrmMain::listIsEmpty()
-{
-    return lSayilar->document()->isEmpty();
-}
-
-int TfrmMain::lineCount()
-{
-    return numberList().count();
-}
-
-std::string TfrmMain::line(int index)
-{
-    return std::string(numberList().line(index));
 }
 
 bool TfrmMain::stepMode()

@@ -109,13 +109,10 @@ private:
     void connectHandlers();
 
     void setListFontSize(std::int32_t points);
-    const zorvik::NumberList &numberList();
     void setDigitColour(int rod, QColor colour);
 
     // What the summation reads and changes.
-    bool listIsEmpty() override;
-    int lineCount() override;
-    std::string line(int index) override;
+    const zorvik::NumberList &numberList() override;
     bool stepMode() override;
     void setStepMode(bool ticked) override;
     bool playbackFlag() override;

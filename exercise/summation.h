@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/numberlist.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,12 +13,10 @@ class SummationHost {
 public:
     virtual ~SummationHost() = default;
 
-    // Whether the list's text holds no character at all.
-    virtual bool listIsEmpty() = 0;
-    // The number of lines, a final empty line after the last break not
-    // counted, and one line as the list holds it now (past the end: empty).
-    virtual int lineCount() = 0;
-    virtual std::string line(int index) = 0;
+    // The list as it stands now. A summation asks again for every line, when
+    // its turn comes: a command run during a pause may have changed the list,
+    // and the list given before is then gone.
+    virtual const NumberList &numberList() = 0;
 
     // "Göster ve Bekle" and the hidden playback flag.
     virtual bool stepMode() = 0;

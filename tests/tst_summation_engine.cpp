@@ -51,18 +51,29 @@ public:
         return readout == board ? r : r + QLatin1Char('|') + QString::fromStdString(board);
     }
 
-    bool listIsEmpty() override { return text.empty(); }
-    int lineCount() override { return zorvik::NumberList(text).count(); }
-    std::string line(int index) override
+    // Split again only when a test has changed the text, as the window does
+    // after an edit. A summation asks for the list once for its count, right
+    // after resting the readout, and again for each line when its turn comes:
+    // how often it asked since then tells how far it has read.
+    const zorvik::NumberList &numberList() override
     {
-        highestLineRead = std::max(highestLineRead, index);
-        return std::string(zorvik::NumberList(text).line(index));
+        if (text != m_listText) {
+            m_list = zorvik::NumberList(text);
+            m_listText = text;
+        }
+        if (m_asksSinceRest >= 0)
+            highestLineRead = std::max(highestLineRead, m_asksSinceRest++ - 1);
+        return m_list;
     }
     bool stepMode() override { return step; }
     void setStepMode(bool ticked) override { step = ticked; }
     bool playbackFlag() override { return playback; }
     void setPlaybackFlag(bool set) override { playback = set; }
-    void resetReadout() override { readout = "rest"; }
+    void resetReadout() override
+    {
+        readout = "rest";
+        m_asksSinceRest = 0;
+    }
     void resetBoard() override { readout = board = "rest"; }
     void showTotal(std::int64_t total) override
     {
@@ -100,6 +111,11 @@ public:
     }
     void parkFocus() override { focusParked = true; }
     void closeWindow() override { log << QStringLiteral("close"); }
+
+private:
+    zorvik::NumberList m_list;
+    std::string m_listText;
+    int m_asksSinceRest = -1; // none until a summation starts
 };
 
 enum class Command { Enter, ShowResult, Play };

@@ -11,7 +11,7 @@
 #include "board/beadcell.h"
 #include "board/readout.h"
 #include "board/shape.h"
-#include "exercise/pause.h"
+#include "exercise/eventlooppause.h"
 #include "exercise/textspinbox.h"
 #include "input/typingfilter.h"
 
@@ -35,10 +35,16 @@ QtMessagePresenter &defaultPresenter()
     return presenter;
 }
 
+EventLoopPause &eventLoopPause()
+{
+    static EventLoopPause pause;
+    return pause;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
-    : QWidget(parent), m_presenter(&defaultPresenter())
+    : QWidget(parent), m_presenter(&defaultPresenter()), m_summation(*this, eventLoopPause())
 {
     static const bool fontsReady = (zorvik::installFontFallbacks(), true);
     Q_UNUSED(fontsReady);
@@ -73,6 +79,11 @@ void TfrmMain::connectHandlers()
 void TfrmMain::setPresenter(MessagePresenter *presenter)
 {
     m_presenter = presenter ? presenter : &defaultPresenter();
+}
+
+void TfrmMain::setPause(Pause *pause)
+{
+    m_summation.setPause(pause ? *pause : eventLoopPause());
 }
 
 TBeadCell *TfrmMain::cell(int rod, int row) const
@@ -291,11 +302,6 @@ void TfrmMain::showStep(const std::string &message)
 void TfrmMain::showError(const std::string &text)
 {
     m_presenter->showError(this, zorvik::applicationTitle(), QString::fromStdString(text));
-}
-
-void TfrmMain::pause(int tenMillisecondUnits)
-{
-    Bekle(tenMillisecondUnits);
 }
 
 void TfrmMain::closeWindow()

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class MessagePresenter;
+class Pause;
 class ScreenReaderAccess;
 class TBeadCell;
 class TfrmMesajBox;
@@ -75,6 +76,8 @@ public:
 
     // Every modal box goes through the presenter; the window does not own it.
     void setPresenter(MessagePresenter *presenter);
+    // The playback pause; nullptr restores the event-loop pause.
+    void setPause(Pause *pause);
 
     void ZorvikKolonDuzenle(int digit, int rod);
     void ZorvikSifirla();
@@ -122,7 +125,6 @@ private:
     void showTotal(std::int64_t total) override;
     void showStep(const std::string &message) override;
     void showError(const std::string &text) override;
-    void pause(int tenMillisecondUnits) override;
     void parkFocus() override;
     void closeWindow() override;
     TBeadCell *holder(zorvik::Bead bead) const;
@@ -135,6 +137,6 @@ private:
     ScreenReaderAccess *m_access = nullptr;
     zorvik::RandomGenerator m_random;
     std::optional<zorvik::NumberList> m_numberList;
-    zorvik::Summation m_summation{*this};
+    zorvik::Summation m_summation;
     bool m_shown = false;
 };

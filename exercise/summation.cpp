@@ -73,7 +73,7 @@ void Summation::hesapla()
         if (m_host.playbackFlag()) {
             m_host.resetBoard();
             m_host.showTotal(total);
-            m_host.pause(kPlaybackPauseUnits);
+            m_pause->wait(kPlaybackPauseUnits);
         }
     }
     if (!m_host.playbackFlag()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/numberlist.h"
+#include "exercise/pause.h"
 
 #include <cstdint>
 #include <string>
@@ -36,9 +37,6 @@ public:
     virtual void showStep(const std::string &message) = 0;
     virtual void showError(const std::string &text) = 0;
 
-    // Waits while window events go on being processed, so any command can run
-    // meanwhile.
-    virtual void pause(int tenMillisecondUnits) = 0;
     virtual void parkFocus() = 0;
     // Carries out a close of the window that had to wait for the summations.
     virtual void closeWindow() = 0;
@@ -57,7 +55,7 @@ public:
     static constexpr int kMaxDepth = 3;
     static constexpr int kPlaybackPauseUnits = 200; // two seconds, in 10 ms units
 
-    explicit Summation(SummationHost &host) : m_host(host) {}
+    Summation(SummationHost &host, Pause &pause) : m_host(host), m_pause(&pause) {}
     Summation(const Summation &) = delete;
     Summation &operator=(const Summation &) = delete;
 
@@ -74,6 +72,9 @@ public:
     // error, if any, has been seen; then closeWindow() carries it out.
     bool requestClose();
 
+    // The pause of a playback from the next one on.
+    void setPause(Pause &pause) { m_pause = &pause; }
+
     // How many summations run now, one inside another's pause.
     int depth() const { return m_depth; }
     bool closeWaiting() const { return m_closeWaiting; }
@@ -83,6 +84,7 @@ private:
     void hesapla();
 
     SummationHost &m_host;
+    Pause *m_pause;
     int m_depth = 0;
     int m_stepWindowsOpen = 0;
     bool m_closeWaiting = false;

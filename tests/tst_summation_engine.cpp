@@ -19,7 +19,7 @@ namespace {
 // The window as the engine sees it. The board and the readout are each shown
 // as the total they display, or "rest"; what the learner sees is written
 // "readout" when both agree and "readout|board" when they do not.
-class FakeWindow : public zorvik::SummationHost {
+class FakeWindow : public zorvik::SummationHost, public Pause {
 public:
     std::string text;
     bool step = false;
@@ -93,7 +93,7 @@ public:
     {
         log << QStringLiteral("error ") + QString::fromStdString(text);
     }
-    void pause(int units) override
+    void wait(int units) override
     {
         if (engine)
             deepest = std::max(deepest, engine->depth());
@@ -131,7 +131,7 @@ void run(Summation &engine, Command command)
 
 struct Fixture {
     FakeWindow window;
-    Summation engine{window};
+    Summation engine{window, window};
     Fixture() { window.engine = &engine; }
 };
 

@@ -319,11 +319,11 @@ void TfrmMain::btSifirlaClick(QObject *)
     parkFocus();
 }
 
-void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+void TfrmMain::FormKeyDown(QObject *, zorvik::ShortcutKey key)
 {
-    if (listHoldsFocus())
-        return;
-    switch (shortcutKey(key)) {
+    using zorvik::ShortcutKey;
+    // While the list holds the focus no key is a command.
+    switch (key) {
     case ShortcutKey::Space:
         ZorvikSifirla();
         Baslat();
@@ -342,11 +342,9 @@ void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
     }
 }
 
-void TfrmMain::FormKeyPress(QObject *, char32_t &key)
+void TfrmMain::FormKeyPress(QObject *, char32_t &key, zorvik::KeyboardState state)
 {
-    const bool discard = listHoldsFocus() ? zorvik::typingFilterDiscards(key)
-                                          : zorvik::commandStateDiscards(key);
-    if (discard)
+    if (zorvik::discardsCharacter(state, key))
         key = 0;
 }
 

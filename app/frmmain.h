@@ -91,8 +91,8 @@ public:
     void chkSorClick(QObject *sender);
     void btSifirlaClick(QObject *sender);
     void sBoyutChange(QObject *sender);
-    void FormKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
-    void FormKeyPress(QObject *sender, char32_t &key) override;
+    void FormKeyDown(QObject *sender, zorvik::ShortcutKey key) override;
+    void FormKeyPress(QObject *sender, char32_t &key, zorvik::KeyboardState state) override;
     void FormShow(QObject *sender);
 
 protected:

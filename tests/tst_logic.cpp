@@ -727,8 +727,9 @@ void TestLogic::typingFilters()
     QFETCH(uint, character);
     QFETCH(bool, discardedWhileTyping);
     QFETCH(bool, discardedInCommandState);
-    QCOMPARE(typingFilterDiscards(char32_t(character)), discardedWhileTyping);
-    QCOMPARE(commandStateDiscards(char32_t(character)), discardedInCommandState);
+    QCOMPARE(discardsCharacter(KeyboardState::Typing, char32_t(character)), discardedWhileTyping);
+    QCOMPARE(discardsCharacter(KeyboardState::Command, char32_t(character)),
+             discardedInCommandState);
 }
 
 void TestLogic::typedCharacterFromKeyPress_data()

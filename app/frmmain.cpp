@@ -98,7 +98,7 @@ QLabel *TfrmMain::digitLabel(int rod) const
 
 void TfrmMain::setDigitColour(int rod, QColor colour)
 {
-    zorvik::setColour(digitLabel(rod), QPalette::WindowText, colour);
+    zorvik::setColours(digitLabel(rod), {{QPalette::WindowText, colour}});
 }
 
 TBeadCell *TfrmMain::holder(zorvik::Bead bead) const

@@ -33,7 +33,7 @@ constexpr int kDigitLabelLeft[] = {0, 468, 394, 320, 246, 178, 98, 24};
 constexpr int kDigitLabelTop = 364;
 
 using zorvik::kMarkerUnlit;
-using zorvik::setColour;
+using zorvik::setColours;
 
 constexpr QColor kFrameFill(0x0C, 0x0C, 0x0C);
 constexpr QColor kFrameBorder(0x1F, 0x31, 0x45);
@@ -44,7 +44,7 @@ QLabel *makeLabel(const QString &name, const QString &text, QPoint topLeft, cons
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    setColour(label, QPalette::WindowText, colour);
+    setColours(label, {{QPalette::WindowText, colour}});
     label->move(topLeft);
     label->adjustSize();
     return label;
@@ -65,10 +65,8 @@ TTextSpinBox *makeSpinBox(const QString &name, const QRect &rect, int start,
 {
     auto *box = new TTextSpinBox(name, rect, start, range, typing, parent);
     box->setFont(pixelFont(kTahoma, 16, true));
-    QPalette palette;
-    palette.setColor(QPalette::Base, QColor(0x15, 0x15, 0x15));
-    palette.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0x80));
-    box->setPalette(palette);
+    setColours(box, {{QPalette::Base, QColor(0x15, 0x15, 0x15)},
+                     {QPalette::Text, QColor(0xFF, 0xFF, 0x80)}});
     return box;
 }
 
@@ -136,7 +134,7 @@ void TfrmMain::createWorkingPanel()
     Label3 = new QLabel(QStringLiteral(u"Göster ve Bekle"), pnlIslem);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(pixelFont(kTahoma, 11, false));
-    setColour(Label3, QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+    setColours(Label3, {{QPalette::WindowText, QColor(0x00, 0xFF, 0x00)}});
     Label3->setWordWrap(true);
     Label3->setGeometry(436, 463, 32, Label3->heightForWidth(32));
 
@@ -177,10 +175,8 @@ void TfrmMain::createDigitLabels()
         label->setAlignment(Qt::AlignCenter);
         label->setFont(pixelFont(kTahoma, 64, true));
         label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, zorvik::kWindowColour);
-        palette.setColor(QPalette::WindowText, zorvik::kRestingDigit);
-        label->setPalette(palette);
+        setColours(label, {{QPalette::Window, zorvik::kWindowColour},
+                           {QPalette::WindowText, zorvik::kRestingDigit}});
         this->*labels[rod] = label;
         m_digitLabels[rod] = label;
     }
@@ -196,10 +192,8 @@ void TfrmMain::createListPanel()
     Panel2->setCaption(QStringLiteral(u"Hesaplanacak Sayılar"));
     Panel2->setFont(pixelFont(kTahoma, 19, false));
     Panel2->setAutoFillBackground(true);
-    QPalette palette = Panel2->palette();
-    palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    Panel2->setPalette(palette);
+    setColours(Panel2, {{QPalette::Window, QColor(0xA6, 0xCA, 0xF0)},
+                        {QPalette::WindowText, QColor(0x00, 0x00, 0x80)}});
 
     lSayilar = new QTextEdit(Panel1);
     lSayilar->setObjectName(QStringLiteral("lSayilar"));
@@ -214,10 +208,7 @@ void TfrmMain::createListPanel()
     listOption.setAlignment(Qt::AlignRight);
     listOption.setWrapMode(QTextOption::NoWrap);
     lSayilar->document()->setDefaultTextOption(listOption);
-    QPalette listPalette;
-    listPalette.setColor(QPalette::Base, Qt::black);
-    listPalette.setColor(QPalette::Text, Qt::yellow);
-    lSayilar->setPalette(listPalette);
+    setColours(lSayilar, {{QPalette::Base, Qt::black}, {QPalette::Text, Qt::yellow}});
 
     Panel1->docking().add(Panel2, Dock::Top, 29);
     Panel1->docking().add(lSayilar, Dock::Fill);
@@ -249,7 +240,7 @@ void TfrmMain::createControls()
 
     chkBekle = makeCheckBox(QStringLiteral("chkBekle"), QRect(-35, 409, 19, 17), this);
     chkBekle->setFont(pixelFont(kTahoma, 19, false));
-    setColour(chkBekle, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    setColours(chkBekle, {{QPalette::WindowText, QColor(0x80, 0x80, 0x80)}});
 
     m_docking.add(StatusBar1, Dock::Bottom, TStatusBar::kHeight);
     m_docking.add(pnlIslem, Dock::Right, 823);

@@ -1,5 +1,6 @@
 #include "app/frmmesajbox.h"
 
+#include "app/colours.h"
 #include "app/platform.h"
 
 #include <QApplication>
@@ -23,14 +24,6 @@ QRect scaled(QRect r, double f)
                  qRound(r.height() * f));
 }
 
-void setTextColour(QWidget *widget, QColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 TfrmMesajBox::TfrmMesajBox(QWidget *owner)
@@ -41,9 +34,7 @@ TfrmMesajBox::TfrmMesajBox(QWidget *owner)
     setWindowTitle(QStringLiteral("Bilgi"));
     setModal(true);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0x003535));
-    setPalette(palette);
+    zorvik::setColours(this, {{QPalette::Window, QColor(0x003535)}});
 
     btDevam = new QPushButton(QStringLiteral("Devam"), this);
     btDevam->setObjectName(QStringLiteral("btDevam"));
@@ -51,14 +42,16 @@ TfrmMesajBox::TfrmMesajBox(QWidget *owner)
     // focus, which it always does, being the one control that takes it.
     btDevam->setAutoDefault(true);
     btDevam->setDefault(false);
-    setTextColour(btDevam, QColor(0x00FFFF));
+    zorvik::setColours(btDevam, {{QPalette::ButtonText, QColor(0x00FFFF)},
+                                 {QPalette::WindowText, QColor(0x00FFFF)}});
 
     lMesaj = new QLabel(this);
     lMesaj->setObjectName(QStringLiteral("lMesaj"));
     lMesaj->setTextFormat(Qt::PlainText); // it repeats a line of the learner's list
     lMesaj->setWordWrap(true);
     lMesaj->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(lMesaj, QColor(0x80FF80));
+    zorvik::setColours(lMesaj, {{QPalette::WindowText, QColor(0x80FF80)},
+                                {QPalette::ButtonText, QColor(0x80FF80)}});
 
     btDevam->setFocus();
     connect(btDevam, &QPushButton::clicked, this, [this] { btDevamClick(btDevam); });

@@ -19,12 +19,11 @@
 #include <QTextEdit>
 
 using zorvik::Bead;
+using zorvik::kTahoma;
+using zorvik::kVerdana;
 using zorvik::pixelFont;
 
 namespace {
-
-const QString kTahoma = QStringLiteral("Tahoma");
-const QString kVerdana = QStringLiteral("Verdana");
 
 constexpr int kRodLeft[] = {0, 468, 394, 320, 246, 172, 98, 24}; // by rod number
 constexpr int kRowTop[] = {23, 70, 129, 176, 223, 270, 317};

@@ -75,10 +75,10 @@ void TfrmMesajBox::applyScale(double factor)
     setFixedSize(qRound(design.client.width() * factor), qRound(design.client.height() * factor));
     lMesaj->setGeometry(scaled(design.message, factor));
     btDevam->setGeometry(scaled(design.button, factor));
-    lMesaj->setFont(zorvik::pixelFont(QStringLiteral("Verdana"),
-                                      qRound(design.messagePixels * factor), true));
-    btDevam->setFont(zorvik::pixelFont(QStringLiteral("Tahoma"),
-                                       qRound(design.buttonPixels * factor), false));
+    lMesaj->setFont(
+        zorvik::pixelFont(zorvik::kVerdana, qRound(design.messagePixels * factor), true));
+    btDevam->setFont(
+        zorvik::pixelFont(zorvik::kTahoma, qRound(design.buttonPixels * factor), false));
 }
 
 void TfrmMesajBox::btDevamClick(QObject *)

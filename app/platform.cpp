@@ -201,14 +201,14 @@ void installFontFallbacks()
 #ifndef Q_OS_WIN
     // Wine's Tahoma-compatible faces are installed outside the folders that
     // fontconfig indexes, so they are loaded by hand.
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
+    if (!QFontDatabase::families().contains(kTahoma)) {
         for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf",
                                  "/usr/share/wine/fonts/tahomabd.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
-    if (!QFontDatabase::families().contains(QStringLiteral("Verdana"))) {
-        verdanaStandIn = QStringLiteral("DejaVu Sans");
-        QFont::insertSubstitution(QStringLiteral("Verdana"), verdanaStandIn);
+    if (!QFontDatabase::families().contains(kVerdana)) {
+        verdanaStandIn = kVerdanaStandIn;
+        QFont::insertSubstitution(kVerdana, verdanaStandIn);
     }
 #endif
 }
@@ -217,7 +217,7 @@ QString standInFamily(const QString &family)
 {
     // A missing family sends every font of it through the system's whole
     // fallback list; the stand-in's own name finds the same face at once.
-    if (!verdanaStandIn.isEmpty() && family == QLatin1String("Verdana"))
+    if (!verdanaStandIn.isEmpty() && family == kVerdana)
         return verdanaStandIn;
     return family;
 }

@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
 
     QWidget window;
     window.resize(1148, 528);
-    const QString tahoma = QStringLiteral("Tahoma");
+    const QString tahoma = zorvik::kTahoma;
     using zorvik::pixelFont;
     place(&window, QStringLiteral(u"TOPLAMA - ÇIKARMA"), {22, 232}, pixelFont(tahoma, 27, true));
     place(&window, QStringLiteral(u"Kaç Sayı Hesaplanacak"), {14, 302}, pixelFont(tahoma, 15, false));

@@ -293,9 +293,9 @@ void TfrmMain::showTotal(std::int64_t total)
     ToplamiYaz(total);
 }
 
-void TfrmMain::showStep(const std::string &message)
+void TfrmMain::showStep(const std::string &line)
 {
-    frmMesajBox->lMesaj->setText(QString::fromStdString(message));
+    frmMesajBox->lMesaj->setText(zorvik::stepMessage(QString::fromStdString(line)));
     m_presenter->showModal(frmMesajBox);
 }
 

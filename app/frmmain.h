@@ -123,7 +123,7 @@ private:
     void resetReadout() override;
     void resetBoard() override;
     void showTotal(std::int64_t total) override;
-    void showStep(const std::string &message) override;
+    void showStep(const std::string &line) override;
     void showError(const std::string &text) override;
     void parkFocus() override;
     void closeWindow() override;

@@ -8,6 +8,7 @@
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "app/statusbar.h"
+#include "app/texts.h"
 #include "board/beadcell.h"
 #include "board/shape.h"
 #include "exercise/textspinbox.h"
@@ -97,15 +98,14 @@ void TfrmMain::createLeftColumn()
 
     const QFont captionFont = pixelFont(kTahoma, 15, false);
     const QColor captionColour(0xCE, 0xCE, 0xCE);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral(u"TOPLAMA - ÇIKARMA"),
-                       QPoint(22, 232), pixelFont(kTahoma, 27, true), QColor(0x80, 0xFF, 0x80),
-                       this);
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral(u"Kaç Sayı Hesaplanacak"),
-                       QPoint(14, 302), captionFont, captionColour, this);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral(u"Sayı Aralığı"), QPoint(94, 339),
+    Label5 = makeLabel(QStringLiteral("Label5"), zorvik::headingCaption(), QPoint(22, 232),
+                       pixelFont(kTahoma, 27, true), QColor(0x80, 0xFF, 0x80), this);
+    Label1 = makeLabel(QStringLiteral("Label1"), zorvik::countCaption(), QPoint(14, 302),
                        captionFont, captionColour, this);
-    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral(u"Font Boyutu"),
-                        QPoint(82, 381), captionFont, captionColour, this);
+    Label2 = makeLabel(QStringLiteral("Label2"), zorvik::rangeCaption(), QPoint(94, 339),
+                       captionFont, captionColour, this);
+    Label11 = makeLabel(QStringLiteral("Label11"), zorvik::fontSizeCaption(), QPoint(82, 381),
+                        captionFont, captionColour, this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -130,21 +130,21 @@ void TfrmMain::createWorkingPanel()
     im2 = new TShape(QStringLiteral("im2"), QRect(95, 412, 7, 7), kMarkerUnlit, Qt::black, 1,
                      pnlIslem);
 
-    Label3 = new QLabel(QStringLiteral(u"Göster ve Bekle"), pnlIslem);
+    Label3 = new QLabel(zorvik::stepModeCaption(), pnlIslem);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(pixelFont(kTahoma, 11, false));
     setColours(Label3, {{QPalette::WindowText, QColor(0x00, 0xFF, 0x00)}});
     Label3->setWordWrap(true);
     Label3->setGeometry(436, 463, 32, Label3->heightForWidth(32));
 
-    btSonucGoster = makeButton(QStringLiteral("btSonucGoster"), QStringLiteral(u"Sonuç Göster"),
+    btSonucGoster = makeButton(QStringLiteral("btSonucGoster"), zorvik::showResultButton(),
                                QRect(256, 449, 177, 54), pnlIslem);
-    btBaslat = makeButton(QStringLiteral("btBaslat"), QStringLiteral(u"Başlat"),
+    btBaslat = makeButton(QStringLiteral("btBaslat"), zorvik::startButton(),
                           QRect(8, 449, 153, 54), pnlIslem);
     createListPanel();
-    btSifirla = makeButton(QStringLiteral("btSifirla"), QStringLiteral(u"Sıfırla"),
+    btSifirla = makeButton(QStringLiteral("btSifirla"), zorvik::resetButton(),
                            QRect(170, 449, 80, 54), pnlIslem);
-    btOynat = makeButton(QStringLiteral("btOynat"), QStringLiteral("Oynat"),
+    btOynat = makeButton(QStringLiteral("btOynat"), zorvik::playButton(),
                          QRect(477, 448, 77, 54), pnlIslem);
     chkSor = makeCheckBox(QStringLiteral("chkSor"), QRect(435, 447, 14, 17), pnlIslem);
 }
@@ -188,7 +188,7 @@ void TfrmMain::createListPanel()
     Panel1->setGeometry(562, 0, 261, 509);
 
     Panel2 = new TPanel(QStringLiteral("Panel2"), Panel1);
-    Panel2->setCaption(QStringLiteral(u"Hesaplanacak Sayılar"));
+    Panel2->setCaption(zorvik::listCaption());
     Panel2->setFont(pixelFont(kTahoma, 19, false));
     Panel2->setAutoFillBackground(true);
     setColours(Panel2, {{QPalette::Window, QColor(0xA6, 0xCA, 0xF0)},

@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/platform.h"
+#include "app/texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,12 +32,12 @@ TfrmMesajBox::TfrmMesajBox(QWidget *owner)
                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMesajBox"));
-    setWindowTitle(QStringLiteral("Bilgi"));
+    setWindowTitle(zorvik::stepWindowCaption());
     setModal(true);
     setAutoFillBackground(true);
     zorvik::setColours(this, {{QPalette::Window, QColor(0x003535)}});
 
-    btDevam = new QPushButton(QStringLiteral("Devam"), this);
+    btDevam = new QPushButton(zorvik::continueButton(), this);
     btDevam->setObjectName(QStringLiteral("btDevam"));
     // Not the default button: Enter presses "Devam" only while it holds the
     // focus, which it always does, being the one control that takes it.

@@ -1,5 +1,7 @@
 #include "app/platform.h"
 
+#include "app/texts.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -161,9 +163,7 @@ void choosePlatform(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
         return;
     }
-    std::fputs("zorvik: X sunucusuna bağlanılamadı; pencereler Wayland üzerinde açılıyor ve "
-               "yerlerini masaüstü belirliyor.\n",
-               stderr);
+    std::fputs(noXServerMessage().toUtf8().constData(), stderr);
 #else
     Q_UNUSED(argc);
     Q_UNUSED(argv);

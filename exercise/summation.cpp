@@ -21,11 +21,6 @@ private:
 
 } // namespace
 
-std::string stepMessage(const std::string &normalisedLine)
-{
-    return normalisedLine + " hesaplandı.";
-}
-
 template <typename Body>
 void Summation::runCommand(Body body)
 {
@@ -68,7 +63,7 @@ void Summation::hesapla()
             m_host.resetBoard();
             m_host.showTotal(total);
             const CountScope open(m_stepWindowsOpen);
-            m_host.showStep(stepMessage(line));
+            m_host.showStep(line);
         }
         if (m_host.playbackFlag()) {
             m_host.resetBoard();

@@ -32,9 +32,10 @@ public:
     // A total on a board at rest; a negative one is refused with a message.
     virtual void showTotal(std::int64_t total) = 0;
 
-    // The step window with its message, and the error box with its text;
-    // both are modal and return once the learner has closed them.
-    virtual void showStep(const std::string &message) = 0;
+    // The step window for the line just added (normalised), and the error box
+    // with its text; both are modal and return once the learner has closed
+    // them.
+    virtual void showStep(const std::string &line) = 0;
     virtual void showError(const std::string &text) = 0;
 
     virtual void parkFocus() = 0;
@@ -89,8 +90,5 @@ private:
     int m_stepWindowsOpen = 0;
     bool m_closeWaiting = false;
 };
-
-// The message of the step window for a normalised line.
-std::string stepMessage(const std::string &normalisedLine);
 
 } // namespace zorvik

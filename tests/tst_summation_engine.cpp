@@ -3,6 +3,7 @@
 // totals past 32 bits, how deep summations may nest, and closing the window
 // while a summation runs. Every expected value is written out by hand.
 
+#include "app/texts.h"
 #include "exercise/numberlist.h"
 #include "exercise/summation.h"
 
@@ -83,9 +84,10 @@ public:
         }
         readout = board = std::to_string(total);
     }
-    void showStep(const std::string &message) override
+    void showStep(const std::string &line) override
     {
-        log << QStringLiteral("step %1 @%2").arg(QString::fromStdString(message), seen());
+        log << QStringLiteral("step %1 @%2")
+                   .arg(zorvik::stepMessage(QString::fromStdString(line)), seen());
         if (duringStep)
             duringStep();
     }

@@ -17,7 +17,6 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class MessagePresenter;
-class Pause;
 class ScreenReaderAccess;
 class TBeadCell;
 class TfrmMesajBox;

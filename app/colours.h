@@ -4,8 +4,11 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 // The colours the main window and its readout share, and the one way a
-// control is given a colour of its own.
+// control is given colours of its own.
 namespace zorvik {
 
 constexpr QColor kWindowColour(0x0D, 0x0D, 0x0D);
@@ -13,10 +16,14 @@ constexpr QColor kMarkerUnlit(0x4D, 0x4D, 0x4D);
 constexpr QColor kSignificantDigit(0xFF, 0xFF, 0x00);
 constexpr QColor kRestingDigit(0xFF, 0xFF, 0xFF);
 
-inline void setColour(QWidget *widget, QPalette::ColorRole role, QColor colour)
+// The roles named take their colours; every other role keeps the one the
+// control has from its parent and its kind.
+inline void setColours(QWidget *widget,
+                       std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    for (const auto &[role, colour] : colours)
+        palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 

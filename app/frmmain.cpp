@@ -11,7 +11,7 @@
 #include "board/beadcell.h"
 #include "board/readout.h"
 #include "board/shape.h"
-#include "exercise/pause.h"
+#include "exercise/eventlooppause.h"
 #include "exercise/textspinbox.h"
 #include "input/typingfilter.h"
 
@@ -35,10 +35,16 @@ QtMessagePresenter &defaultPresenter()
     return presenter;
 }
 
+EventLoopPause &eventLoopPause()
+{
+    static EventLoopPause pause;
+    return pause;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
-    : QWidget(parent), m_presenter(&defaultPresenter())
+    : QWidget(parent), m_presenter(&defaultPresenter()), m_summation(*this, eventLoopPause())
 {
     static const bool fontsReady = (zorvik::installFontFallbacks(), true);
     Q_UNUSED(fontsReady);
@@ -75,6 +81,11 @@ void TfrmMain::setPresenter(MessagePresenter *presenter)
     m_presenter = presenter ? presenter : &defaultPresenter();
 }
 
+void TfrmMain::setPause(Pause *pause)
+{
+    m_summation.setPause(pause ? *pause : eventLoopPause());
+}
+
 TBeadCell *TfrmMain::cell(int rod, int row) const
 {
     return m_cells[rod][row];
@@ -87,7 +98,7 @@ QLabel *TfrmMain::digitLabel(int rod) const
 
 void TfrmMain::setDigitColour(int rod, QColor colour)
 {
-    zorvik::setColour(digitLabel(rod), QPalette::WindowText, colour);
+    zorvik::setColours(digitLabel(rod), {{QPalette::WindowText, colour}});
 }
 
 TBeadCell *TfrmMain::holder(zorvik::Bead bead) const
@@ -246,26 +257,10 @@ void TfrmMain::chkSorClick(QObject *)
 
 const zorvik::NumberList &TfrmMain::numberList()
 {
-    // The list is read line by line as it stands when each line's turn comes;
-    // it is split again only after an edit.
+    // Split once after each edit, however often a summation asks for it.
     if (!m_numberList)
         m_numberList.emplace(zorvik::listText(*lSayilar->document()).toStdString());
     return *m_numberList;
-}
-
-bool TfrmMain::listIsEmpty()
-{
-    return lSayilar->document()->isEmpty();
-}
-
-int TfrmMain::lineCount()
-{
-    return numberList().count();
-}
-
-std::string TfrmMain::line(int index)
-{
-    return std::string(numberList().line(index));
 }
 
 bool TfrmMain::stepMode()
@@ -298,20 +293,15 @@ void TfrmMain::showTotal(std::int64_t total)
     ToplamiYaz(total);
 }
 
-void TfrmMain::showStep(const std::string &message)
+void TfrmMain::showStep(const std::string &line)
 {
-    frmMesajBox->lMesaj->setText(QString::fromStdString(message));
+    frmMesajBox->lMesaj->setText(zorvik::stepMessage(QString::fromStdString(line)));
     m_presenter->showModal(frmMesajBox);
 }
 
 void TfrmMain::showError(const std::string &text)
 {
     m_presenter->showError(this, zorvik::applicationTitle(), QString::fromStdString(text));
-}
-
-void TfrmMain::pause(int tenMillisecondUnits)
-{
-    Bekle(tenMillisecondUnits);
 }
 
 void TfrmMain::closeWindow()
@@ -329,11 +319,11 @@ void TfrmMain::btSifirlaClick(QObject *)
     parkFocus();
 }
 
-void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
+void TfrmMain::FormKeyDown(QObject *, zorvik::ShortcutKey key)
 {
-    if (listHoldsFocus())
-        return;
-    switch (shortcutKey(key)) {
+    using zorvik::ShortcutKey;
+    // While the list holds the focus no key is a command.
+    switch (key) {
     case ShortcutKey::Space:
         ZorvikSifirla();
         Baslat();
@@ -352,11 +342,9 @@ void TfrmMain::FormKeyDown(QObject *, int &key, Qt::KeyboardModifiers)
     }
 }
 
-void TfrmMain::FormKeyPress(QObject *, char32_t &key)
+void TfrmMain::FormKeyPress(QObject *, char32_t &key, zorvik::KeyboardState state)
 {
-    const bool discard = listHoldsFocus() ? zorvik::typingFilterDiscards(key)
-                                          : zorvik::commandStateDiscards(key);
-    if (discard)
+    if (zorvik::discardsCharacter(state, key))
         key = 0;
 }
 

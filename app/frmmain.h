@@ -75,6 +75,8 @@ public:
 
     // Every modal box goes through the presenter; the window does not own it.
     void setPresenter(MessagePresenter *presenter);
+    // The playback pause; nullptr restores the event-loop pause.
+    void setPause(Pause *pause);
 
     void ZorvikKolonDuzenle(int digit, int rod);
     void ZorvikSifirla();
@@ -88,8 +90,8 @@ public:
     void chkSorClick(QObject *sender);
     void btSifirlaClick(QObject *sender);
     void sBoyutChange(QObject *sender);
-    void FormKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) override;
-    void FormKeyPress(QObject *sender, char32_t &key) override;
+    void FormKeyDown(QObject *sender, zorvik::ShortcutKey key) override;
+    void FormKeyPress(QObject *sender, char32_t &key, zorvik::KeyboardState state) override;
     void FormShow(QObject *sender);
 
 protected:
@@ -109,13 +111,10 @@ private:
     void connectHandlers();
 
     void setListFontSize(std::int32_t points);
-    const zorvik::NumberList &numberList();
     void setDigitColour(int rod, QColor colour);
 
     // What the summation reads and changes.
-    bool listIsEmpty() override;
-    int lineCount() override;
-    std::string line(int index) override;
+    const zorvik::NumberList &numberList() override;
     bool stepMode() override;
     void setStepMode(bool ticked) override;
     bool playbackFlag() override;
@@ -123,9 +122,8 @@ private:
     void resetReadout() override;
     void resetBoard() override;
     void showTotal(std::int64_t total) override;
-    void showStep(const std::string &message) override;
+    void showStep(const std::string &line) override;
     void showError(const std::string &text) override;
-    void pause(int tenMillisecondUnits) override;
     void parkFocus() override;
     void closeWindow() override;
     TBeadCell *holder(zorvik::Bead bead) const;
@@ -138,6 +136,6 @@ private:
     ScreenReaderAccess *m_access = nullptr;
     zorvik::RandomGenerator m_random;
     std::optional<zorvik::NumberList> m_numberList;
-    zorvik::Summation m_summation{*this};
+    zorvik::Summation m_summation;
     bool m_shown = false;
 };

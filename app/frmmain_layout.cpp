@@ -8,6 +8,7 @@
 #include "app/pictures.h"
 #include "app/platform.h"
 #include "app/statusbar.h"
+#include "app/texts.h"
 #include "board/beadcell.h"
 #include "board/shape.h"
 #include "exercise/textspinbox.h"
@@ -19,12 +20,11 @@
 #include <QTextEdit>
 
 using zorvik::Bead;
+using zorvik::kTahoma;
+using zorvik::kVerdana;
 using zorvik::pixelFont;
 
 namespace {
-
-const QString kTahoma = QStringLiteral("Tahoma");
-const QString kVerdana = QStringLiteral("Verdana");
 
 constexpr int kRodLeft[] = {0, 468, 394, 320, 246, 172, 98, 24}; // by rod number
 constexpr int kRowTop[] = {23, 70, 129, 176, 223, 270, 317};
@@ -33,7 +33,7 @@ constexpr int kDigitLabelLeft[] = {0, 468, 394, 320, 246, 178, 98, 24};
 constexpr int kDigitLabelTop = 364;
 
 using zorvik::kMarkerUnlit;
-using zorvik::setColour;
+using zorvik::setColours;
 
 constexpr QColor kFrameFill(0x0C, 0x0C, 0x0C);
 constexpr QColor kFrameBorder(0x1F, 0x31, 0x45);
@@ -44,7 +44,7 @@ QLabel *makeLabel(const QString &name, const QString &text, QPoint topLeft, cons
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    setColour(label, QPalette::WindowText, colour);
+    setColours(label, {{QPalette::WindowText, colour}});
     label->move(topLeft);
     label->adjustSize();
     return label;
@@ -65,10 +65,8 @@ TTextSpinBox *makeSpinBox(const QString &name, const QRect &rect, int start,
 {
     auto *box = new TTextSpinBox(name, rect, start, range, typing, parent);
     box->setFont(pixelFont(kTahoma, 16, true));
-    QPalette palette;
-    palette.setColor(QPalette::Base, QColor(0x15, 0x15, 0x15));
-    palette.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0x80));
-    box->setPalette(palette);
+    setColours(box, {{QPalette::Base, QColor(0x15, 0x15, 0x15)},
+                     {QPalette::Text, QColor(0xFF, 0xFF, 0x80)}});
     return box;
 }
 
@@ -100,15 +98,14 @@ void TfrmMain::createLeftColumn()
 
     const QFont captionFont = pixelFont(kTahoma, 15, false);
     const QColor captionColour(0xCE, 0xCE, 0xCE);
-    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral(u"TOPLAMA - ÇIKARMA"),
-                       QPoint(22, 232), pixelFont(kTahoma, 27, true), QColor(0x80, 0xFF, 0x80),
-                       this);
-    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral(u"Kaç Sayı Hesaplanacak"),
-                       QPoint(14, 302), captionFont, captionColour, this);
-    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral(u"Sayı Aralığı"), QPoint(94, 339),
+    Label5 = makeLabel(QStringLiteral("Label5"), zorvik::headingCaption(), QPoint(22, 232),
+                       pixelFont(kTahoma, 27, true), QColor(0x80, 0xFF, 0x80), this);
+    Label1 = makeLabel(QStringLiteral("Label1"), zorvik::countCaption(), QPoint(14, 302),
                        captionFont, captionColour, this);
-    Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral(u"Font Boyutu"),
-                        QPoint(82, 381), captionFont, captionColour, this);
+    Label2 = makeLabel(QStringLiteral("Label2"), zorvik::rangeCaption(), QPoint(94, 339),
+                       captionFont, captionColour, this);
+    Label11 = makeLabel(QStringLiteral("Label11"), zorvik::fontSizeCaption(), QPoint(82, 381),
+                        captionFont, captionColour, this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -133,21 +130,21 @@ void TfrmMain::createWorkingPanel()
     im2 = new TShape(QStringLiteral("im2"), QRect(95, 412, 7, 7), kMarkerUnlit, Qt::black, 1,
                      pnlIslem);
 
-    Label3 = new QLabel(QStringLiteral(u"Göster ve Bekle"), pnlIslem);
+    Label3 = new QLabel(zorvik::stepModeCaption(), pnlIslem);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(pixelFont(kTahoma, 11, false));
-    setColour(Label3, QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+    setColours(Label3, {{QPalette::WindowText, QColor(0x00, 0xFF, 0x00)}});
     Label3->setWordWrap(true);
     Label3->setGeometry(436, 463, 32, Label3->heightForWidth(32));
 
-    btSonucGoster = makeButton(QStringLiteral("btSonucGoster"), QStringLiteral(u"Sonuç Göster"),
+    btSonucGoster = makeButton(QStringLiteral("btSonucGoster"), zorvik::showResultButton(),
                                QRect(256, 449, 177, 54), pnlIslem);
-    btBaslat = makeButton(QStringLiteral("btBaslat"), QStringLiteral(u"Başlat"),
+    btBaslat = makeButton(QStringLiteral("btBaslat"), zorvik::startButton(),
                           QRect(8, 449, 153, 54), pnlIslem);
     createListPanel();
-    btSifirla = makeButton(QStringLiteral("btSifirla"), QStringLiteral(u"Sıfırla"),
+    btSifirla = makeButton(QStringLiteral("btSifirla"), zorvik::resetButton(),
                            QRect(170, 449, 80, 54), pnlIslem);
-    btOynat = makeButton(QStringLiteral("btOynat"), QStringLiteral("Oynat"),
+    btOynat = makeButton(QStringLiteral("btOynat"), zorvik::playButton(),
                          QRect(477, 448, 77, 54), pnlIslem);
     chkSor = makeCheckBox(QStringLiteral("chkSor"), QRect(435, 447, 14, 17), pnlIslem);
 }
@@ -177,10 +174,8 @@ void TfrmMain::createDigitLabels()
         label->setAlignment(Qt::AlignCenter);
         label->setFont(pixelFont(kTahoma, 64, true));
         label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, zorvik::kWindowColour);
-        palette.setColor(QPalette::WindowText, zorvik::kRestingDigit);
-        label->setPalette(palette);
+        setColours(label, {{QPalette::Window, zorvik::kWindowColour},
+                           {QPalette::WindowText, zorvik::kRestingDigit}});
         this->*labels[rod] = label;
         m_digitLabels[rod] = label;
     }
@@ -193,13 +188,11 @@ void TfrmMain::createListPanel()
     Panel1->setGeometry(562, 0, 261, 509);
 
     Panel2 = new TPanel(QStringLiteral("Panel2"), Panel1);
-    Panel2->setCaption(QStringLiteral(u"Hesaplanacak Sayılar"));
+    Panel2->setCaption(zorvik::listCaption());
     Panel2->setFont(pixelFont(kTahoma, 19, false));
     Panel2->setAutoFillBackground(true);
-    QPalette palette = Panel2->palette();
-    palette.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    Panel2->setPalette(palette);
+    setColours(Panel2, {{QPalette::Window, QColor(0xA6, 0xCA, 0xF0)},
+                        {QPalette::WindowText, QColor(0x00, 0x00, 0x80)}});
 
     lSayilar = new QTextEdit(Panel1);
     lSayilar->setObjectName(QStringLiteral("lSayilar"));
@@ -214,10 +207,7 @@ void TfrmMain::createListPanel()
     listOption.setAlignment(Qt::AlignRight);
     listOption.setWrapMode(QTextOption::NoWrap);
     lSayilar->document()->setDefaultTextOption(listOption);
-    QPalette listPalette;
-    listPalette.setColor(QPalette::Base, Qt::black);
-    listPalette.setColor(QPalette::Text, Qt::yellow);
-    lSayilar->setPalette(listPalette);
+    setColours(lSayilar, {{QPalette::Base, Qt::black}, {QPalette::Text, Qt::yellow}});
 
     Panel1->docking().add(Panel2, Dock::Top, 29);
     Panel1->docking().add(lSayilar, Dock::Fill);
@@ -249,7 +239,7 @@ void TfrmMain::createControls()
 
     chkBekle = makeCheckBox(QStringLiteral("chkBekle"), QRect(-35, 409, 19, 17), this);
     chkBekle->setFont(pixelFont(kTahoma, 19, false));
-    setColour(chkBekle, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    setColours(chkBekle, {{QPalette::WindowText, QColor(0x80, 0x80, 0x80)}});
 
     m_docking.add(StatusBar1, Dock::Bottom, TStatusBar::kHeight);
     m_docking.add(pnlIslem, Dock::Right, 823);

@@ -1,6 +1,8 @@
 #include "app/frmmesajbox.h"
 
+#include "app/colours.h"
 #include "app/platform.h"
+#include "app/texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,14 +25,6 @@ QRect scaled(QRect r, double f)
                  qRound(r.height() * f));
 }
 
-void setTextColour(QWidget *widget, QColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 TfrmMesajBox::TfrmMesajBox(QWidget *owner)
@@ -38,27 +32,27 @@ TfrmMesajBox::TfrmMesajBox(QWidget *owner)
                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMesajBox"));
-    setWindowTitle(QStringLiteral("Bilgi"));
+    setWindowTitle(zorvik::stepWindowCaption());
     setModal(true);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0x003535));
-    setPalette(palette);
+    zorvik::setColours(this, {{QPalette::Window, QColor(0x003535)}});
 
-    btDevam = new QPushButton(QStringLiteral("Devam"), this);
+    btDevam = new QPushButton(zorvik::continueButton(), this);
     btDevam->setObjectName(QStringLiteral("btDevam"));
     // Not the default button: Enter presses "Devam" only while it holds the
     // focus, which it always does, being the one control that takes it.
     btDevam->setAutoDefault(true);
     btDevam->setDefault(false);
-    setTextColour(btDevam, QColor(0x00FFFF));
+    zorvik::setColours(btDevam, {{QPalette::ButtonText, QColor(0x00FFFF)},
+                                 {QPalette::WindowText, QColor(0x00FFFF)}});
 
     lMesaj = new QLabel(this);
     lMesaj->setObjectName(QStringLiteral("lMesaj"));
     lMesaj->setTextFormat(Qt::PlainText); // it repeats a line of the learner's list
     lMesaj->setWordWrap(true);
     lMesaj->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(lMesaj, QColor(0x80FF80));
+    zorvik::setColours(lMesaj, {{QPalette::WindowText, QColor(0x80FF80)},
+                                {QPalette::ButtonText, QColor(0x80FF80)}});
 
     btDevam->setFocus();
     connect(btDevam, &QPushButton::clicked, this, [this] { btDevamClick(btDevam); });
@@ -82,10 +76,10 @@ void TfrmMesajBox::applyScale(double factor)
     setFixedSize(qRound(design.client.width() * factor), qRound(design.client.height() * factor));
     lMesaj->setGeometry(scaled(design.message, factor));
     btDevam->setGeometry(scaled(design.button, factor));
-    lMesaj->setFont(zorvik::pixelFont(QStringLiteral("Verdana"),
-                                      qRound(design.messagePixels * factor), true));
-    btDevam->setFont(zorvik::pixelFont(QStringLiteral("Tahoma"),
-                                       qRound(design.buttonPixels * factor), false));
+    lMesaj->setFont(
+        zorvik::pixelFont(zorvik::kVerdana, qRound(design.messagePixels * factor), true));
+    btDevam->setFont(
+        zorvik::pixelFont(zorvik::kTahoma, qRound(design.buttonPixels * factor), false));
 }
 
 void TfrmMesajBox::btDevamClick(QObject *)

@@ -1,5 +1,7 @@
 #include "app/platform.h"
 
+#include "app/texts.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -161,9 +163,7 @@ void choosePlatform(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
         return;
     }
-    std::fputs("zorvik: X sunucusuna bağlanılamadı; pencereler Wayland üzerinde açılıyor ve "
-               "yerlerini masaüstü belirliyor.\n",
-               stderr);
+    std::fputs(noXServerMessage().toUtf8().constData(), stderr);
 #else
     Q_UNUSED(argc);
     Q_UNUSED(argv);
@@ -201,7 +201,7 @@ void installFontFallbacks()
 #ifndef Q_OS_WIN
     // Wine's Tahoma-compatible faces are installed outside the folders that
     // fontconfig indexes, so they are loaded by hand.
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"))) {
+    if (!QFontDatabase::families().contains(kTahoma)) {
         for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf",
                                  "/usr/share/wine/fonts/tahomabd.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
@@ -209,10 +209,9 @@ void installFontFallbacks()
 #endif
     // Every Windows has Verdana, but Wine does not; Linux seldom has it.
     const QStringList families = QFontDatabase::families();
-    const QString dejaVu = QStringLiteral("DejaVu Sans");
-    if (!families.contains(QStringLiteral("Verdana")) && families.contains(dejaVu)) {
-        verdanaStandIn = dejaVu;
-        QFont::insertSubstitution(QStringLiteral("Verdana"), verdanaStandIn);
+    if (!families.contains(kVerdana) && families.contains(kVerdanaStandIn)) {
+        verdanaStandIn = kVerdanaStandIn;
+        QFont::insertSubstitution(kVerdana, verdanaStandIn);
     }
 }
 
@@ -220,7 +219,7 @@ QString standInFamily(const QString &family)
 {
     // A missing family sends every font of it through the system's whole
     // fallback list; the stand-in's own name finds the same face at once.
-    if (!verdanaStandIn.isEmpty() && family == QLatin1String("Verdana"))
+    if (!verdanaStandIn.isEmpty() && family == kVerdana)
         return verdanaStandIn;
     return family;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLatin1String>
 
 class QWidget;
 
@@ -17,6 +18,12 @@ void choosePlatform(int argc, char *argv[]);
 // The main window is laid out in device pixels and must not be scaled with
 // the screen's DPI; call before the application object exists.
 void switchOffDpiScaling();
+
+// The families the windows are drawn in, and the one that stands in for
+// Verdana where it is missing.
+inline constexpr QLatin1String kTahoma("Tahoma");
+inline constexpr QLatin1String kVerdana("Verdana");
+inline constexpr QLatin1String kVerdanaStandIn("DejaVu Sans");
 
 // Tahoma and Verdana are system fonts on Windows. Where they are missing (on
 // Linux; Verdana under Wine) a metric-compatible Tahoma and DejaVu Sans stand

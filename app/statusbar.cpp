@@ -1,5 +1,7 @@
 #include "app/statusbar.h"
 
+#include "app/texts.h"
+
 #include <QLabel>
 #include <QSizeGrip>
 
@@ -9,15 +11,13 @@ struct PanelLayout {
     int left;
     int width;
     Qt::Alignment alignment;
-    const char16_t *text;
 };
 
 constexpr PanelLayout kPanels[] = {
-    {0, 120, Qt::AlignCenter, u"Zorvik 1.0"},
-    {120, 150, Qt::AlignCenter, u"Soroban eğitimi"},
-    {270, 140, Qt::AlignCenter, u"Zihinden hesap"},
-    {410, 260, Qt::AlignLeft | Qt::AlignVCenter,
-     u"  [Aralık Çubuğu] Başlat      [ Enter] Sonuç Göster     [Esc] Sıfırla"},
+    {0, 120, Qt::AlignCenter},
+    {120, 150, Qt::AlignCenter},
+    {270, 140, Qt::AlignCenter},
+    {410, 260, Qt::AlignLeft | Qt::AlignVCenter},
 };
 
 } // namespace
@@ -25,9 +25,10 @@ constexpr PanelLayout kPanels[] = {
 TStatusBar::TStatusBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
+    const QStringList texts = zorvik::statusBarTexts();
     for (int i = 0; i < 4; ++i) {
         const PanelLayout &layout = kPanels[i];
-        auto *label = new QLabel(QString::fromUtf16(layout.text), this);
+        auto *label = new QLabel(texts[i], this);
         label->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(layout.alignment);

@@ -3,7 +3,7 @@
 // each pause really lasted.
 #include "app/frmmain.h"
 #include "app/platform.h"
-#include "exercise/pause.h"
+#include "exercise/eventlooppause.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     frmMain.lSayilar->setPlainText(QStringLiteral("1\n2\n3\n"));
 
     TimedPause pause;
-    installPause(&pause);
+    frmMain.setPause(&pause);
     int status = 0;
     // Started from the running event loop, as a click would be.
     QTimer::singleShot(0, &frmMain, [&] {
@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
         }
         std::printf("%s\n", inTarget ? "within target" : "OVER TARGET");
         status = inTarget ? 0 : 1;
-        installPause(nullptr);
+        frmMain.setPause(nullptr);
         application.quit();
     });
     application.exec();

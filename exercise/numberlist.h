@@ -14,6 +14,9 @@ public:
     NumberList() = default;
     explicit NumberList(std::string text);
 
+    // Whether the text holds no character at all; a list of one empty line is
+    // not empty.
+    bool isEmpty() const { return m_text.empty(); }
     int count() const { return static_cast<int>(m_lines.size()); }
     std::string_view line(int index) const;
 

@@ -1,7 +1,6 @@
 #include "exercise/summation.h"
 
-#include "app/errortext.h"
-#include "exercise/numberlist.h"
+#include "exercise/errortext.h"
 #include "exercise/wholenumber.h"
 
 namespace zorvik {
@@ -21,11 +20,6 @@ private:
 };
 
 } // namespace
-
-std::string stepMessage(const std::string &normalisedLine)
-{
-    return normalisedLine + " hesaplandı.";
-}
 
 template <typename Body>
 void Summation::runCommand(Body body)
@@ -54,7 +48,7 @@ void Summation::hesapla()
     m_host.resetReadout();
     // The count is taken once; each line is read when its turn comes, from
     // the list as it stands then, since commands run during the pauses.
-    const int count = m_host.lineCount();
+    const int count = m_host.numberList().count();
     if (count == 0)
         return;
 
@@ -62,19 +56,19 @@ void Summation::hesapla()
     // round to the wrong sign.
     std::int64_t total = 0;
     for (int i = 0; i < count; ++i) {
-        const std::string line = normaliseLine(m_host.line(i));
+        const std::string line = normaliseLine(m_host.numberList().line(i));
         total += toWholeNumber(line);
         if (m_host.stepMode()) {
             m_host.setPlaybackFlag(false);
             m_host.resetBoard();
             m_host.showTotal(total);
             const CountScope open(m_stepWindowsOpen);
-            m_host.showStep(stepMessage(line));
+            m_host.showStep(line);
         }
         if (m_host.playbackFlag()) {
             m_host.resetBoard();
             m_host.showTotal(total);
-            m_host.pause(kPlaybackPauseUnits);
+            m_pause->wait(kPlaybackPauseUnits);
         }
     }
     if (!m_host.playbackFlag()) {
@@ -91,7 +85,7 @@ void Summation::sum()
 
 void Summation::showResult()
 {
-    if (m_host.listIsEmpty())
+    if (m_host.numberList().isEmpty())
         return;
     runCommand([this] {
         m_host.setPlaybackFlag(false);
@@ -102,7 +96,7 @@ void Summation::showResult()
 
 void Summation::play()
 {
-    if (m_host.listIsEmpty())
+    if (m_host.numberList().isEmpty())
         return;
     runCommand([this] {
         m_host.setPlaybackFlag(true);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "exercise/numberlist.h"
+#include "exercise/pause.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,12 +14,10 @@ class SummationHost {
 public:
     virtual ~SummationHost() = default;
 
-    // Whether the list's text holds no character at all.
-    virtual bool listIsEmpty() = 0;
-    // The number of lines, a final empty line after the last break not
-    // counted, and one line as the list holds it now (past the end: empty).
-    virtual int lineCount() = 0;
-    virtual std::string line(int index) = 0;
+    // The list as it stands now. A summation asks again for every line, when
+    // its turn comes: a command run during a pause may have changed the list,
+    // and the list given before is then gone.
+    virtual const NumberList &numberList() = 0;
 
     // "Göster ve Bekle" and the hidden playback flag.
     virtual bool stepMode() = 0;
@@ -31,14 +32,12 @@ public:
     // A total on a board at rest; a negative one is refused with a message.
     virtual void showTotal(std::int64_t total) = 0;
 
-    // The step window with its message, and the error box with its text;
-    // both are modal and return once the learner has closed them.
-    virtual void showStep(const std::string &message) = 0;
+    // The step window for the line just added (normalised), and the error box
+    // with its text; both are modal and return once the learner has closed
+    // them.
+    virtual void showStep(const std::string &line) = 0;
     virtual void showError(const std::string &text) = 0;
 
-    // Waits while window events go on being processed, so any command can run
-    // meanwhile.
-    virtual void pause(int tenMillisecondUnits) = 0;
     virtual void parkFocus() = 0;
     // Carries out a close of the window that had to wait for the summations.
     virtual void closeWindow() = 0;
@@ -57,7 +56,7 @@ public:
     static constexpr int kMaxDepth = 3;
     static constexpr int kPlaybackPauseUnits = 200; // two seconds, in 10 ms units
 
-    explicit Summation(SummationHost &host) : m_host(host) {}
+    Summation(SummationHost &host, Pause &pause) : m_host(host), m_pause(&pause) {}
     Summation(const Summation &) = delete;
     Summation &operator=(const Summation &) = delete;
 
@@ -74,6 +73,9 @@ public:
     // error, if any, has been seen; then closeWindow() carries it out.
     bool requestClose();
 
+    // The pause of a playback from the next one on.
+    void setPause(Pause &pause) { m_pause = &pause; }
+
     // How many summations run now, one inside another's pause.
     int depth() const { return m_depth; }
     bool closeWaiting() const { return m_closeWaiting; }
@@ -83,12 +85,10 @@ private:
     void hesapla();
 
     SummationHost &m_host;
+    Pause *m_pause;
     int m_depth = 0;
     int m_stepWindowsOpen = 0;
     bool m_closeWaiting = false;
 };
-
-// The message of the step window for a normalised line.
-std::string stepMessage(const std::string &normalisedLine);
 
 } // namespace zorvik

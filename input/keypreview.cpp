@@ -1,10 +1,10 @@
 #include "input/keypreview.h"
 
-#include "input/typingfilter.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+using zorvik::ShortcutKey;
 
 ShortcutKey shortcutKey(int key)
 {
@@ -54,18 +54,14 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
 
-    int key = keyEvent->key();
-    const ShortcutKey shortcut = shortcutKey(key);
-    // Space and Enter do their work here: the focused control must not act on
-    // them as well (a push button would run a second command). Esc goes on.
-    const bool swallowed = !m_target->listHoldsFocus()
-        && (shortcut == ShortcutKey::Space || shortcut == ShortcutKey::Enter);
-    m_target->FormKeyDown(m_window, key, keyEvent->modifiers());
+    const zorvik::KeyJudgement judged =
+        zorvik::judgeKey(m_target->listHoldsFocus(), shortcutKey(keyEvent->key()));
+    m_target->FormKeyDown(m_window, judged.command);
 
     bool discarded = false;
     for (char32_t c : typedCharacters(*keyEvent)) {
-        m_target->FormKeyPress(m_window, c);
+        m_target->FormKeyPress(m_window, c, judged.state);
         discarded = discarded || c == 0;
     }
-    return swallowed || discarded;
+    return judged.withheld || discarded;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/typingfilter.h"
+
 #include <QList>
 #include <QObject>
 
@@ -7,20 +9,21 @@ class QKeyEvent;
 class QWidget;
 
 // What the key preview needs of the window it previews for: where the focus
-// is, and the window's key-down and character handlers.
+// is, asked once as each key press arrives, and the window's key-down and
+// character handlers, given the press as it was judged then.
 class KeyPreviewTarget {
 public:
     virtual ~KeyPreviewTarget() = default;
     // Whether the number list holds the focus (typing state).
     virtual bool listHoldsFocus() const = 0;
-    virtual void FormKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift) = 0;
+    // key: the command the key-down gives, none while typing.
+    virtual void FormKeyDown(QObject *sender, zorvik::ShortcutKey key) = 0;
     // Setting the character to 0 discards it.
-    virtual void FormKeyPress(QObject *sender, char32_t &key) = 0;
+    virtual void FormKeyPress(QObject *sender, char32_t &key, zorvik::KeyboardState state) = 0;
 };
 
-// The three keys that are commands while the list does not hold the focus.
-enum class ShortcutKey { None, Space, Enter, Esc };
-ShortcutKey shortcutKey(int key);
+// Which of the three command keys a key code is.
+zorvik::ShortcutKey shortcutKey(int key);
 
 // The characters a key press types, Ctrl+letter as the control character a
 // real keyboard sends (see zorvik::typedCharacter).

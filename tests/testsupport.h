@@ -92,12 +92,13 @@ private:
     }
 };
 
-// A pause that takes no time; whatever should happen "during" it runs in
-// duringPause, with the number of the pause (0 for the first).
+// The window's playback pause for as long as it lives, taking no time;
+// whatever should happen "during" it runs in duringPause, with the number of
+// the pause (0 for the first).
 class FakePause : public Pause {
 public:
-    FakePause() : m_previous(installPause(this)) {}
-    ~FakePause() override { installPause(m_previous); }
+    explicit FakePause(TfrmMain &window) : m_window(window) { m_window.setPause(this); }
+    ~FakePause() override { m_window.setPause(nullptr); }
 
     std::vector<int> waits;
     std::function<void(int)> duringPause;
@@ -111,7 +112,7 @@ public:
     }
 
 private:
-    Pause *m_previous;
+    TfrmMain &m_window;
 };
 
 // A shown and active main window whose boxes go to a FakePresenter.

@@ -263,7 +263,7 @@ void KeyboardTest::editorShortcutsWorkInTheList()
 // 399, never the known list.
 struct ShortcutPress {
     WindowFixture f;
-    FakePause pause;
+    FakePause pause{*f.window};
     QWidget *focusBefore = nullptr;
     QList<int> keysReachingFocus;
 
@@ -492,7 +492,7 @@ void KeyboardTest::enterOnAnEmptyListRestsTheReadoutButTheButtonDoesNothing()
     QFETCH(bool, byButton);
 
     WindowFixture f;
-    FakePause pause;
+    FakePause pause{*f.window};
     setList(f, QString());
     f->ToplamiYaz(1234567);
     const QString board = boardPicture(*f.window);
@@ -551,7 +551,7 @@ void KeyboardTest::aFocusedButtonDoesNotAlsoActOnTheKey()
     QFETCH(QString, text);
 
     WindowFixture f;
-    FakePause pause;
+    FakePause pause{*f.window};
     f->sBaslangic->setText(QStringLiteral("300"));
     f->sBitis->setText(QStringLiteral("400"));
     setList(f, QStringLiteral("5\n"));
@@ -638,7 +638,7 @@ void KeyboardTest::playbackFlagLivesUntilEscOrShowResult()
     QFETCH(bool, playsBack);
 
     WindowFixture f;
-    FakePause pause;
+    FakePause pause{*f.window};
     // Every exercise is the same, so every total is 14.
     f->sBaslangic->setText(QStringLiteral("7"));
     f->sBitis->setText(QStringLiteral("7"));

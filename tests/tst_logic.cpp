@@ -2,7 +2,7 @@
 // numbers, the list as the summation reads it, spin-box values, bead
 // patterns, the readout digits, the typing filter and the error-box text.
 
-#include "app/errortext.h"
+#include "exercise/errortext.h"
 #include "board/beadpattern.h"
 #include "board/readout.h"
 #include "exercise/numberlist.h"
@@ -731,8 +731,9 @@ void TestLogic::typingFilters()
     QFETCH(uint, character);
     QFETCH(bool, discardedWhileTyping);
     QFETCH(bool, discardedInCommandState);
-    QCOMPARE(typingFilterDiscards(char32_t(character)), discardedWhileTyping);
-    QCOMPARE(commandStateDiscards(char32_t(character)), discardedInCommandState);
+    QCOMPARE(discardsCharacter(KeyboardState::Typing, char32_t(character)), discardedWhileTyping);
+    QCOMPARE(discardsCharacter(KeyboardState::Command, char32_t(character)),
+             discardedInCommandState);
 }
 
 void TestLogic::typedCharacterFromKeyPress_data()

@@ -61,8 +61,8 @@ void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
 // replay.
 class StreamPause : public Pause {
 public:
-    StreamPause() : m_previous(installPause(this)) {}
-    ~StreamPause() override { installPause(m_previous); }
+    explicit StreamPause(TfrmMain &window) : m_window(window) { m_window.setPause(this); }
+    ~StreamPause() override { m_window.setPause(nullptr); }
 
     bool open() const { return !m_loops.empty(); }
     // Ends the innermost pause; it returns once control comes back to it.
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    Pause *m_previous;
+    TfrmMain &m_window;
     std::vector<QEventLoop *> m_loops;
 };
 
@@ -231,7 +231,7 @@ private:
     TfrmMain &w;
     int m_commands;
     QEventLoop *m_outer = nullptr;
-    StreamPause m_pause;
+    StreamPause m_pause{w};
     int m_nesting = 0;
     bool m_finished = false;
     bool m_closeAsked = false;

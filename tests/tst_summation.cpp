@@ -4,6 +4,7 @@
 // The rules themselves are tested on the engine alone (tst_summation_engine).
 #include "testsupport.h"
 
+#include "exercise/eventlooppause.h"
 #include "exercise/textspinbox.h"
 
 #include <QCheckBox>
@@ -170,7 +171,7 @@ void TestSummation::failingLineEndsTheCommand()
 void TestSummation::failingLineInPlaybackKeepsWhatWasShown()
 {
     WindowFixture w;
-    FakePause pause;
+    FakePause pause{*w.window};
     QString duringPause;
     pause.duringPause = [&](int) { duringPause = shown(*w.window); };
     w->lSayilar->setPlainText(QStringLiteral("3\n1 - 2\n4"));
@@ -229,7 +230,7 @@ void TestSummation::stepModeWithNegativeRunningTotal()
 void TestSummation::playbackHoldsEachRunningTotal()
 {
     WindowFixture w;
-    FakePause pause;
+    FakePause pause{*w.window};
     QStringList duringPauses;
     pause.duringPause = [&](int) { duringPauses << shown(*w.window); };
     w->chkSor->setChecked(true);
@@ -326,7 +327,7 @@ void TestSummation::commandDuringPause()
     QFETCH(int, stepWindows);
 
     WindowFixture w;
-    FakePause pause;
+    FakePause pause{*w.window};
     QStringList seen;
     QString listRightAfter, shownRightAfter;
     bool flagRightAfter = false;
@@ -356,7 +357,7 @@ void TestSummation::commandDuringPause()
 void TestSummation::failingNestedSummationEndsOnlyItself()
 {
     WindowFixture w;
-    FakePause pause;
+    FakePause pause{*w.window};
     pause.duringPause = [&](int index) {
         if (index == 1) {
             w->lSayilar->setPlainText(QStringLiteral("bad\n20\n30\n40\n"));
@@ -376,7 +377,7 @@ void TestSummation::failingNestedSummationEndsOnlyItself()
 void TestSummation::closingDuringPlaybackWaitsForItsEnd()
 {
     WindowFixture w;
-    FakePause pause;
+    FakePause pause{*w.window};
     bool visibleAfterClose = false;
     pause.duringPause = [&](int index) {
         if (index == 0) {
@@ -396,7 +397,7 @@ void TestSummation::closingDuringPlaybackWaitsForItsEnd()
 void TestSummation::closingDuringPlaybackShowsALaterErrorFirst()
 {
     WindowFixture w;
-    FakePause pause;
+    FakePause pause{*w.window};
     RealBoxes modal;
     w->setPresenter(&modal);
     QString boxText;
@@ -420,7 +421,7 @@ void TestSummation::closingDuringPlaybackShowsALaterErrorFirst()
 void TestSummation::heldEnterDuringAPauseNestsNoDeeperThanTheBound()
 {
     WindowFixture w;
-    FakePause pause;
+    FakePause pause{*w.window};
     int deepest = 0;
     int keyDowns = 0;
     pause.duringPause = [&](int) {

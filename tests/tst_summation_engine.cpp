@@ -3,6 +3,7 @@
 // totals past 32 bits, how deep summations may nest, and closing the window
 // while a summation runs. Every expected value is written out by hand.
 
+#include "app/texts.h"
 #include "exercise/numberlist.h"
 #include "exercise/summation.h"
 
@@ -19,7 +20,7 @@ namespace {
 // The window as the engine sees it. The board and the readout are each shown
 // as the total they display, or "rest"; what the learner sees is written
 // "readout" when both agree and "readout|board" when they do not.
-class FakeWindow : public zorvik::SummationHost {
+class FakeWindow : public zorvik::SummationHost, public Pause {
 public:
     std::string text;
     bool step = false;
@@ -51,18 +52,29 @@ public:
         return readout == board ? r : r + QLatin1Char('|') + QString::fromStdString(board);
     }
 
-    bool listIsEmpty() override { return text.empty(); }
-    int lineCount() override { return zorvik::NumberList(text).count(); }
-    std::string line(int index) override
+    // Split again only when a test has changed the text, as the window does
+    // after an edit. A summation asks for the list once for its count, right
+    // after resting the readout, and again for each line when its turn comes:
+    // how often it asked since then tells how far it has read.
+    const zorvik::NumberList &numberList() override
     {
-        highestLineRead = std::max(highestLineRead, index);
-        return std::string(zorvik::NumberList(text).line(index));
+        if (text != m_listText) {
+            m_list = zorvik::NumberList(text);
+            m_listText = text;
+        }
+        if (m_asksSinceRest >= 0)
+            highestLineRead = std::max(highestLineRead, m_asksSinceRest++ - 1);
+        return m_list;
     }
     bool stepMode() override { return step; }
     void setStepMode(bool ticked) override { step = ticked; }
     bool playbackFlag() override { return playback; }
     void setPlaybackFlag(bool set) override { playback = set; }
-    void resetReadout() override { readout = "rest"; }
+    void resetReadout() override
+    {
+        readout = "rest";
+        m_asksSinceRest = 0;
+    }
     void resetBoard() override { readout = board = "rest"; }
     void showTotal(std::int64_t total) override
     {
@@ -72,9 +84,10 @@ public:
         }
         readout = board = std::to_string(total);
     }
-    void showStep(const std::string &message) override
+    void showStep(const std::string &line) override
     {
-        log << QStringLiteral("step %1 @%2").arg(QString::fromStdString(message), seen());
+        log << QStringLiteral("step %1 @%2")
+                   .arg(zorvik::stepMessage(QString::fromStdString(line)), seen());
         if (duringStep)
             duringStep();
     }
@@ -82,7 +95,7 @@ public:
     {
         log << QStringLiteral("error ") + QString::fromStdString(text);
     }
-    void pause(int units) override
+    void wait(int units) override
     {
         if (engine)
             deepest = std::max(deepest, engine->depth());
@@ -100,6 +113,11 @@ public:
     }
     void parkFocus() override { focusParked = true; }
     void closeWindow() override { log << QStringLiteral("close"); }
+
+private:
+    zorvik::NumberList m_list;
+    std::string m_listText;
+    int m_asksSinceRest = -1; // none until a summation starts
 };
 
 enum class Command { Enter, ShowResult, Play };
@@ -115,7 +133,7 @@ void run(Summation &engine, Command command)
 
 struct Fixture {
     FakeWindow window;
-    Summation engine{window};
+    Summation engine{window, window};
     Fixture() { window.engine = &engine; }
 };
 

@@ -35,8 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (char32_t c : {text, typed}) {
             const bool listDiscards = asciiLetter(c) || c == U' ' || c == U'*' || c == U'+'
                 || c == U'/' || c == U'?';
-            FUZZ_CHECK(zorvik::typingFilterDiscards(c) == listDiscards, input);
-            FUZZ_CHECK(zorvik::commandStateDiscards(c) == (c == U'\r' || c == U' '), input);
+            using zorvik::KeyboardState;
+            FUZZ_CHECK(zorvik::discardsCharacter(KeyboardState::Typing, c) == listDiscards, input);
+            FUZZ_CHECK(zorvik::discardsCharacter(KeyboardState::Command, c)
+                           == (c == U'\r' || c == U' '),
+                       input);
         }
     }
     return 0;

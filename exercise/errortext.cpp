@@ -1,4 +1,4 @@
-#include "app/errortext.h"
+#include "exercise/errortext.h"
 
 namespace zorvik {
 

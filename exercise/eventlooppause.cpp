@@ -1,17 +1,12 @@
-#include "exercise/pause.h"
+#include "exercise/eventlooppause.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
-namespace {
-
-Pause *g_pause = nullptr;
-
-} // namespace
-
-void EventLoopPause::wait(int tenMillisecondUnits)
+void Bekle(int tenMillisecondUnits)
 {
+    // Sleeps in a nested event loop until a timer ends it: no busy waiting.
     const qint64 duration = qint64{tenMillisecondUnits} * 10;
     QElapsedTimer clock;
     clock.start();
@@ -29,17 +24,4 @@ void EventLoopPause::wait(int tenMillisecondUnits)
         if (loop.exec() != 0)
             return;
     }
-}
-
-Pause *installPause(Pause *pause)
-{
-    Pause *previous = g_pause;
-    g_pause = pause;
-    return previous;
-}
-
-void Bekle(int tenMillisecondUnits)
-{
-    static EventLoopPause eventLoopPause;
-    (g_pause ? g_pause : &eventLoopPause)->wait(tenMillisecondUnits);
 }

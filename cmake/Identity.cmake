@@ -21,7 +21,7 @@ set(ZORVIK_RC_INCLUDE_DIRS "${ZORVIK_SOURCE_ROOT}/app" "${ZORVIK_SOURCE_ROOT}/as
 if(WIN32)
     set(zorvik_rc "${ZORVIK_SOURCE_ROOT}/app/zorvik.rc")
     target_sources(zorvik PRIVATE "${zorvik_rc}")
-    set_source_files_properties("${zorvik_rc}" PROPERTIES
+    set_source_files_properties("${zorvik_rc}" TARGET_DIRECTORY zorvik PROPERTIES
         INCLUDE_DIRECTORIES "${ZORVIK_RC_INCLUDE_DIRS}"
         # The resource compiler reports no dependencies of its own; without
         # these a new icon or manifest would not rebuild the executable.

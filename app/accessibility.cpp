@@ -15,6 +15,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -257,6 +258,10 @@ ScreenReaderAccess::ScreenReaderAccess(TfrmMain *window)
     nameControls();
     connect(window->chkSor, &QCheckBox::toggled, this, [this] { m_done = Done::StepBoxToggled; });
     window->frmMesajBox->installEventFilter(this);
+#ifdef Q_OS_LINUX
+    for (TTextSpinBox *box : {window->sToplanacakSayi, window->sBaslangic, window->sBitis, window->sBoyut})
+        box->installEventFilter(this);
+#endif
 }
 
 ScreenReaderAccess *ScreenReaderAccess::of(const QObject *object)
@@ -390,8 +395,27 @@ QString ScreenReaderAccess::readoutText() const
 
 bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
 {
-    // Watches the step window alone. The main window is not asked which one
-    // that is: the step window still gets events while the main window's
+#ifdef Q_OS_LINUX
+    if (auto *box = qobject_cast<TTextSpinBox *>(watched)) {
+        // A step sets the box's text, which moves its caret before Qt tells of
+        // the new value. Orca takes a caret move in a spin box before its
+        // value as a move by line and reads out a scrap of the text; told of
+        // the value first, it says the value alone, which it asks for once
+        // the step is done. (On Windows the value is read as the event is
+        // sent, so there it must follow the step, as Qt sends it.)
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+                || key == Qt::Key_PageDown) {
+                QAccessibleValueChangeEvent changed(box, QVariant());
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+#endif
+    // Otherwise the step window. The main window is not asked which one that
+    // is: the step window still gets events while the main window's
     // destructor deletes it, and the main window is then no longer whole.
     if (event->type() == QEvent::Show) {
         // As a message box does, so that the message is read when it opens.

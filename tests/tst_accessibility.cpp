@@ -1,18 +1,21 @@
 // What a screen reader finds in the main window, read in process through
-// QAccessible: the board and the total as one element each, and what the
-// parked focus says after each command. The events that make a screen reader
+// QAccessible: the board and the total as one element each, the spin boxes'
+// values, and what the parked focus says after each command. The events that make a screen reader
 // speak are sent only where a platform bridge is active: screenreader.py reads
 // them, and the running program, through AT-SPI.
 #include "testsupport.h"
 
 #include "app/accessibility.h"
 #include "app/texts.h"
+#include "exercise/textspinbox.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <limits>
 
 namespace {
 
@@ -48,6 +51,8 @@ private slots:
     void commandIsSaid_data();
     void commandIsSaid();
     void stepWindowSaysItsMessage();
+    void spinBoxesGiveTheirValues_data();
+    void spinBoxesGiveTheirValues();
 };
 
 void TestAccessibility::boardAndTotalAreSaid_data()
@@ -174,6 +179,51 @@ void TestAccessibility::stepWindowSaysItsMessage()
     press(w, Qt::Key_Return);
     QCOMPARE(described, QStringList({QStringLiteral(u"57 hesaplandı."), QStringLiteral(u"130 hesaplandı.")}));
     QCOMPARE(nameOf(w->tFocus), QStringLiteral("Toplam: 187"));
+}
+
+void TestAccessibility::spinBoxesGiveTheirValues_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    QTest::newRow("count") << "sToplanacakSayi" << "2" << 2 << 1 << 100;
+    QTest::newRow("font size") << "sBoyut" << "40" << 40 << lowest << highest;
+    QTest::newRow("hexadecimal") << "sBaslangic" << "$10" << 16 << lowest << highest;
+    // Text that does not convert reads as the minimum, here 0.
+    QTest::newRow("not a number") << "sBitis" << "1-" << 0 << lowest << highest;
+}
+
+void TestAccessibility::spinBoxesGiveTheirValues()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    WindowFixture w;
+    auto *spin = w->findChild<TTextSpinBox *>(box);
+    spin->setText(text);
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(spin);
+    QCOMPARE(element->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *values = element->valueInterface();
+    QVERIFY(values);
+    QCOMPARE(values->currentValue().toInt(), value);
+    QCOMPARE(values->minimumValue().toInt(), minimum);
+    QCOMPARE(values->maximumValue().toInt(), maximum);
+    QCOMPARE(values->minimumStepSize().toInt(), 1);
+    // What is typed reads as text.
+    QVERIFY(element->textInterface());
+    QCOMPARE(element->textInterface()->text(0, element->textInterface()->characterCount()), text);
+    // A step is a new value.
+    spin->setFocus();
+    press(w, Qt::Key_Up);
+    QCOMPARE(values->currentValue().toInt(), spin->value());
+    QCOMPARE(element->text(QAccessible::Value), spin->text());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -5,7 +5,7 @@ Starts its own X server (Xvfb) and session bus (dbus-run-session), starts the
 program with its accessibility bridge on, and from the accessibility tree
 checks that every control has a Turkish name, that Space and Enter make the
 parked focus say the exercise's numbers and then the total the board shows,
-that the step window opens with its message, and that an error box reads as
+that the step window opens with its message once, and that an error box reads as
 an alert with its text.
 
 Usage: screenreader.py PROGRAM
@@ -241,8 +241,8 @@ def step_window_is_announced(s, numbers):
     for number in numbers:
         message = f"{number} hesaplandı."
         alert = s.wait_for(lambda: s.top_level("alert"), f"the step window for {number}")
-        s.wait_for(lambda: alert.description == message, f"'{message}' as the window's description")
-        expect(s.child(alert, "label", message), "the message is not in the window")
+        s.wait_for(lambda: s.child(alert, "label", message), f"'{message}' in the step window")
+        expect(not alert.description, f"the message is given twice: '{alert.description}'")
         s.wait_for(lambda: any(e[1] == "alert" and (e[0] == "window:activate" or (
                                    e[0] == "object:state-changed:showing" and e[2] == 1))
                                for e in s.events),

@@ -115,7 +115,11 @@ void TfrmMesajBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Some systems show tool windows without activating them; "Devam" must
     // take Enter and Space at once.
-    m_activeBefore = QApplication::activeWindow();
+    // In step mode the window opens again as soon as it has closed, before
+    // the activation it then gave back has arrived: nothing is active yet,
+    // and the window to give activation back to next is still the owner's.
+    QWidget *active = QApplication::activeWindow();
+    m_activeBefore = active && active != this ? active : parentWidget();
     activateWindow();
     btDevam->setFocus();
 }

@@ -371,9 +371,8 @@ void ScreenReaderAccess::focusParking()
 {
     // Coming to the hidden edit, the focus says its name; one that rests there
     // already says nothing, and the notice speaks. After a step window the
-    // main window is being made active again, and the focus coming back
-    // says it: whether that has happened yet or not, the reader asks for the
-    // name only once this command is over.
+    // main window is made active again once this command is over, and the
+    // focus coming back with it says the result.
     const bool resting = m_window->tFocus->hasFocus() && !m_stepClosed;
     m_stepClosed = false;
     say(resting ? Say::Notice : Say::NameOnly);

@@ -54,9 +54,14 @@ STEPS = [
     ("Return", ["uyarı Bilgi", "{a} hesaplandı", "Devam"]),
     ("Return", ["Toplam: {sum}", "uyarı Bilgi", "{b} hesaplandı", "Devam"]),
     ("Return", ["Zorvik v1.0", "Toplam: {sum}"]),  # the main window again
+    ("shift+Tab", ["Göster ve Bekle"]),
+    ("KP_Divide", ["...", "Göster ve Bekle işaretli değil"]),
+    # A playback ends by parking the focus: coming from elsewhere, it names
+    # the total again, which also tells that the playback is over.
     ("shift+Tab shift+Tab", ["...", "Oynat"]),
-    ("KP_Divide", ["...", "Göster ve Bekle işaretli değil", "Toplam: {a}", "Toplam: {sum}"]),
-    ("Return", ["Toplam: {a}", "Toplam: {sum}"]),  # a playback again, by Enter
+    ("KP_Divide", ["...", "Toplam: {a}", "Toplam: {sum}", "Toplam: {sum}"]),
+    ("Tab", ["Kaç Sayı Hesaplanacak 2"]),
+    ("Return", ["Toplam: {a}", "Toplam: {sum}", "Toplam: {sum}"]),  # after "Oynat", Enter plays
     ("Escape", ["Tahta ve liste sıfırlandı"]),
 ]
 

@@ -5,6 +5,7 @@
 #include "app/frmmesajbox.h"
 #include "app/listtext.h"
 #include "app/panel.h"
+#include "app/statusbar.h"
 #include "app/texts.h"
 #include "board/beadcell.h"
 #include "board/readout.h"
@@ -15,6 +16,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -45,12 +47,14 @@ QRect globalRect(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// The soroban or the total: one element standing for the cells or the digit
-// labels, which are left out of the tree.
+// The soroban, the total or the notice: an element of its own, standing for
+// the cells, the digit labels or nothing seen at all.
 class SpokenPart : public QAccessibleInterface, public OwnElement {
 public:
-    SpokenPart(QObject *anchor, ScreenReaderAccess *access, bool board)
-        : m_anchor(anchor), m_access(access), m_board(board)
+    enum class Kind { Board, Readout, Notice };
+
+    SpokenPart(QObject *anchor, ScreenReaderAccess *access, Kind kind)
+        : m_anchor(anchor), m_access(access), m_kind(kind)
     {
     }
 
@@ -66,7 +70,8 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(main()->pnlIslem);
+        return QAccessible::queryAccessibleInterface(
+            m_kind == Kind::Notice ? static_cast<QWidget *>(main()->StatusBar1) : main()->pnlIslem);
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -76,29 +81,50 @@ public:
     {
         if (t != QAccessible::Name)
             return QString();
-        return m_board ? m_access->boardText() : m_access->readoutText();
+        switch (m_kind) {
+        case Kind::Board:
+            return m_access->boardText();
+        case Kind::Readout:
+            return m_access->readoutText();
+        case Kind::Notice:
+            break;
+        }
+        return m_access->notice();
     }
     void setText(QAccessible::Text, const QString &) override {}
 
     QRect rect() const override
     {
         const TfrmMain *w = main();
-        if (m_board) {
+        switch (m_kind) {
+        case Kind::Board:
             return globalRect(w->cell(zorvik::kRods, 0))
                 .united(globalRect(w->cell(1, zorvik::kRows - 1)));
+        case Kind::Readout:
+            return globalRect(w->digitLabel(zorvik::kReadoutDigits))
+                .united(globalRect(w->digitLabel(1)));
+        case Kind::Notice:
+            break;
         }
-        return globalRect(w->digitLabel(zorvik::kReadoutDigits))
-            .united(globalRect(w->digitLabel(1)));
+        return globalRect(w->StatusBar1);
     }
     QAccessible::Role role() const override
     {
-        return m_board ? QAccessible::Graphic : QAccessible::StaticText;
+        switch (m_kind) {
+        case Kind::Board:
+            return QAccessible::Graphic;
+        case Kind::Readout:
+            return QAccessible::StaticText;
+        case Kind::Notice:
+            break;
+        }
+        return QAccessible::Notification;
     }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.readOnly = true;
-        if (!main()->isVisible())
+        if (!main()->isVisible() || (m_kind == Kind::Notice && m_access->notice().isEmpty()))
             state.invisible = true;
         return state;
     }
@@ -108,7 +134,35 @@ private:
 
     QObject *m_anchor;
     QPointer<ScreenReaderAccess> m_access;
-    bool m_board;
+    Kind m_kind;
+};
+
+// The status bar, with the notice after its panels. Orca reads a notice in a
+// status bar out as it appears, without calling it a notice.
+class StatusBarElement : public QAccessibleWidget, public OwnElement {
+public:
+    explicit StatusBarElement(QWidget *bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (notice() ? 1 : 0); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount())
+            return notice();
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && child == notice())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QAccessibleInterface *notice() const
+    {
+        const ScreenReaderAccess *access = ScreenReaderAccess::of(widget());
+        return access ? QAccessible::queryAccessibleInterface(access->noticeElement()) : nullptr;
+    }
 };
 
 // The main window and its working panel: their children without the board
@@ -189,18 +243,11 @@ public:
     }
 };
 
-// The step window reads as an alert, as message boxes do, whose description
-// is its message.
+// The step window reads as an alert, as message boxes do; its message is
+// the label inside it.
 class StepWindow : public QAccessibleWidget, public OwnElement {
 public:
     explicit StepWindow(TfrmMesajBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description)
-            return static_cast<TfrmMesajBox *>(widget())->lMesaj->text();
-        return QAccessibleWidget::text(t);
-    }
 };
 
 QAccessibleInterface *elementFor(const QString &, QObject *object)
@@ -210,8 +257,12 @@ QAccessibleInterface *elementFor(const QString &, QObject *object)
     if (auto *main = qobject_cast<TfrmMain *>(object))
         return new FilteredContainer(main, QAccessible::Window);
     if (auto *access = qobject_cast<ScreenReaderAccess *>(object ? object->parent() : nullptr)) {
-        if (object == access->boardElement() || object == access->readoutElement())
-            return new SpokenPart(object, access, object == access->boardElement());
+        if (object == access->boardElement())
+            return new SpokenPart(object, access, SpokenPart::Kind::Board);
+        if (object == access->readoutElement())
+            return new SpokenPart(object, access, SpokenPart::Kind::Readout);
+        if (object == access->noticeElement())
+            return new SpokenPart(object, access, SpokenPart::Kind::Notice);
         return nullptr;
     }
     TfrmMain *main = windowOf(object);
@@ -223,6 +274,8 @@ QAccessibleInterface *elementFor(const QString &, QObject *object)
         return new FilteredContainer(static_cast<QWidget *>(object), QAccessible::Pane);
     if (qobject_cast<QLineEdit *>(object))
         return new ParkedFocus(static_cast<QWidget *>(object));
+    if (qobject_cast<TStatusBar *>(object))
+        return new StatusBarElement(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -241,22 +294,28 @@ void useOwnElement(QObject *object)
 
 ScreenReaderAccess::ScreenReaderAccess(TfrmMain *window)
     : QObject(window), m_window(window), m_board(new QObject(this)), m_readout(new QObject(this)),
-      m_announcement(kReady)
+      m_noticeAnchor(new QObject(this)), m_announcement(kReady), m_result(kReady)
 {
     setObjectName(QStringLiteral("screenReaderAccess"));
     m_board->setObjectName(QStringLiteral("soroban"));
     m_readout->setObjectName(QStringLiteral("toplam"));
+    m_noticeAnchor->setObjectName(QStringLiteral("duyuru"));
     // Asked after the toolkit's own factory, which would answer for every
     // control it knows.
     QAccessible::removeFactory(elementFor);
     QAccessible::installFactory(elementFor);
     for (QObject *object : {static_cast<QObject *>(window), static_cast<QObject *>(window->pnlIslem),
                             static_cast<QObject *>(window->tFocus),
+                            static_cast<QObject *>(window->StatusBar1),
                             static_cast<QObject *>(window->frmMesajBox)})
         useOwnElement(object);
     nameControls();
     connect(window->chkSor, &QCheckBox::toggled, this, [this] { m_done = Done::StepBoxToggled; });
     window->frmMesajBox->installEventFilter(this);
+#ifdef Q_OS_LINUX
+    for (TTextSpinBox *box : {window->sToplanacakSayi, window->sBaslangic, window->sBitis, window->sBoyut})
+        box->installEventFilter(this);
+#endif
 }
 
 ScreenReaderAccess *ScreenReaderAccess::of(const QObject *object)
@@ -296,23 +355,64 @@ void ScreenReaderAccess::totalShown(qint64 total)
 {
     m_done = total < 0 ? Done::Negative : Done::Total;
     // Step mode and playback show totals without parking the focus until the
-    // end: each is said once its routine has run, so that the focus, coming
-    // back to the hidden edit between two steps or resting there during a
-    // playback started with Enter, tells the running total.
-    QTimer::singleShot(0, this, &ScreenReaderAccess::announce);
+    // end: each is said once its routine has run. A step's total is said as
+    // its window opens (see eventFilter), and so is spent by then.
+    QTimer::singleShot(0, this, [this] { say(Say::Notice); });
 }
 
 void ScreenReaderAccess::announce()
+{
+    m_stepClosed = false;
+    say(Say::Notice);
+    nameParkedEdit();
+}
+
+void ScreenReaderAccess::focusParking()
+{
+    // Coming to the hidden edit, the focus says its name; one that rests there
+    // already says nothing, and the notice speaks. After a step window the
+    // main window is made active again once this command is over, and the
+    // focus coming back with it says the result.
+    const bool resting = m_window->tFocus->hasFocus() && !m_stepClosed;
+    m_stepClosed = false;
+    say(resting ? Say::Notice : Say::NameOnly);
+    nameParkedEdit();
+}
+
+void ScreenReaderAccess::say(Say how)
 {
     sayNameChanged(m_board, m_boardSaid, boardText());
     sayNameChanged(m_readout, m_readoutSaid, readoutText());
     const Done done = std::exchange(m_done, Done::Nothing);
     if (done == Done::Nothing)
-        return; // a second parking after the same command
-    m_announcement = textOf(done);
+        return; // a second parking after the same command, or a spent total
+    m_result = textOf(done);
+    // A negative total is refused by a message box, which says so itself.
+    if (how != Say::Notice || done == Done::Negative)
+        return;
     // Said even when it is the same as before: the command ran again.
-    QAccessibleEvent event(m_window->tFocus, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    m_notice = m_result;
+    QAccessibleEvent renamed(m_noticeAnchor, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent gone(m_noticeAnchor, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&gone);
+    QAccessibleEvent shown(m_noticeAnchor, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    emit noticeShown(m_notice);
+}
+
+void ScreenReaderAccess::nameParkedEdit()
+{
+    // Renamed only as the focus is parked, not with every total of a
+    // playback: a reader that has yet to read the edit the focus has just
+    // come to would otherwise read the next total there, and then hear it
+    // again from the notice.
+    if (m_announcement == m_result)
+        return;
+    m_announcement = m_result;
+    // For readers that keep names.
+    QAccessibleEvent renamed(m_window->tFocus, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void ScreenReaderAccess::sayNameChanged(QObject *element, QString &lastSaid, const QString &now)
@@ -340,16 +440,15 @@ QString ScreenReaderAccess::textOf(Done done) const
         return m_window->lSayilar->document()->isEmpty() ? QStringLiteral(u"Tahta ve liste sıfırlandı")
                                                          : QStringLiteral(u"Tahta sıfırlandı");
     case Done::Total:
+    case Done::Negative: // the refusal is its message box's to say
         return readoutText();
-    case Done::Negative:
-        return zorvik::negativeTotalMessage();
     case Done::StepBoxToggled:
         return m_window->chkSor->isChecked() ? QStringLiteral(u"Göster ve Bekle işaretli")
                                              : QStringLiteral(u"Göster ve Bekle işaretli değil");
     case Done::Nothing:
         break;
     }
-    return m_announcement;
+    return m_result;
 }
 
 QString ScreenReaderAccess::boardText() const
@@ -390,15 +489,39 @@ QString ScreenReaderAccess::readoutText() const
 
 bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
 {
-    // Watches the step window alone. The main window is not asked which one
-    // that is: the step window still gets events while the main window's
+#ifdef Q_OS_LINUX
+    if (auto *box = qobject_cast<TTextSpinBox *>(watched)) {
+        // A step sets the box's text, which moves its caret before Qt tells of
+        // the new value. Orca takes a caret move in a spin box before its
+        // value as a move by line and reads out a scrap of the text; told of
+        // the value first, it says the value alone, which it asks for once
+        // the step is done. (On Windows the value is read as the event is
+        // sent, so there it must follow the step, as Qt sends it.)
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+                || key == Qt::Key_PageDown) {
+                QAccessibleValueChangeEvent changed(box, QVariant());
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+#endif
+    // Otherwise the step window. The main window is not asked which one that
+    // is: the step window still gets events while the main window's
     // destructor deletes it, and the main window is then no longer whole.
     if (event->type() == QEvent::Show) {
+        // The running total is said before the message, once a step has been
+        // closed: before the first it is the message's own number. Said here,
+        // before the window maps, it comes ahead of the window's own events.
+        if (m_done == Done::Total)
+            say(m_stepClosed ? Say::Notice : Say::NameOnly);
         // As a message box does, so that the message is read when it opens.
-        QAccessibleEvent changed(watched, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
         QAccessibleEvent alert(watched, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+    } else if (event->type() == QEvent::Hide) {
+        m_stepClosed = true;
     }
     return QObject::eventFilter(watched, event);
 }

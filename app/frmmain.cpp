@@ -121,7 +121,7 @@ bool TfrmMain::listHoldsFocus() const
 
 void TfrmMain::parkFocus()
 {
-    m_access->announce();
+    m_access->focusParking();
     tFocus->setFocus(Qt::OtherFocusReason);
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -109,7 +110,11 @@ void TfrmMesajBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Some systems show tool windows without activating them; "Devam" must
     // take Enter and Space at once.
-    m_activeBefore = QApplication::activeWindow();
+    // In step mode the window opens again as soon as it has closed, before
+    // it has given activation back: nothing is active then, and the window
+    // to give activation back to is still the owner.
+    QWidget *active = QApplication::activeWindow();
+    m_activeBefore = active && active != this ? active : parentWidget();
     activateWindow();
     btDevam->setFocus();
 }
@@ -118,7 +123,13 @@ void TfrmMesajBox::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
     // The window that was active before gets activation, and with it its
-    // focused control, back.
-    if (m_activeBefore && m_activeBefore != this)
-        m_activeBefore->activateWindow();
+    // focused control, back, once the caller has gone on: in step mode the
+    // next step shows this window again at once, and the main window is not
+    // to flash active in between, which a screen reader would announce.
+    if (m_activeBefore && m_activeBefore != this) {
+        QTimer::singleShot(0, this, [this, before = m_activeBefore] {
+            if (before && !isVisible())
+                before->activateWindow();
+        });
+    }
 }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <limits>
+
 using zorvik::SpinTyping;
 
 TTextSpinBox::TTextSpinBox(const QString &name, const QRect &rect, std::int32_t start,
@@ -27,6 +29,16 @@ TTextSpinBox::TTextSpinBox(const QString &name, const QRect &rect, std::int32_t 
 std::int32_t TTextSpinBox::value() const
 {
     return zorvik::spinValue(text().toStdString(), m_range);
+}
+
+std::int32_t TTextSpinBox::minimum() const
+{
+    return m_range.clamp(std::numeric_limits<std::int32_t>::min());
+}
+
+std::int32_t TTextSpinBox::maximum() const
+{
+    return m_range.clamp(std::numeric_limits<std::int32_t>::max());
 }
 
 QString TTextSpinBox::text() const

@@ -9,6 +9,12 @@
 // the text. Bounds apply only when stepping and when the focus leaves.
 class TTextSpinBox : public QAbstractSpinBox {
     Q_OBJECT
+    // Qt's accessible spin box asks for these by name: a screen reader reads
+    // the value, the bounds and the step from them, and says every step.
+    Q_PROPERTY(int value READ value NOTIFY textChanged)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 public:
     TTextSpinBox(const QString &name, const QRect &rect, std::int32_t start,
                  zorvik::SpinRange range, zorvik::SpinTyping typing, QWidget *parent);
@@ -17,6 +23,10 @@ public:
     QString text() const;
     void setText(const QString &text);
     zorvik::SpinRange range() const { return m_range; }
+    // The bounds that stepping keeps to; without any, those of the value.
+    std::int32_t minimum() const;
+    std::int32_t maximum() const;
+    static constexpr std::int32_t stepSize() { return 1; }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;

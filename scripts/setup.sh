@@ -12,6 +12,7 @@ packages=(
     binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils
     libxcb1-dev qt6-wayland xvfb openbox x11-utils xdotool python3
     dbus at-spi2-core python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio
 )
 
 missing=()

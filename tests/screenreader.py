@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Drives the running program as a screen reader does, through AT-SPI.
+"""Reads the running program's accessibility tree, through AT-SPI.
 
 Starts its own X server (Xvfb) and session bus (dbus-run-session), starts the
-program with its accessibility bridge on, and from the accessibility tree
-checks that every control has a Turkish name, that Space and Enter make the
-parked focus say the exercise's numbers and then the total the board shows,
-that the step window opens with its message, and that an error box reads as
-an alert with its text.
+program with its accessibility bridge on, and checks what a screen reader
+finds rather than what it says (x11/orca_speech.py hears Orca say it): that
+every control has a Turkish name, that the parked focus names the exercise
+the list holds and then the total the board shows, that the step window is an
+alert holding its message once, and that an error box reads as an alert with
+its text.
 
 Usage: screenreader.py PROGRAM
 Prints "SKIPPED: ..." and ends with 0 only when no X server can be started.
@@ -22,7 +23,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11"))
 from xvfb import start_xvfb  # noqa: E402
 
-WAIT = 10.0  # seconds for anything the program is asked to do
+WAIT = 20.0  # the longest any one wait may take on a loaded machine
 INNER = "ZORVIK_SCREENREADER_INNER"
 
 
@@ -58,9 +59,9 @@ def outer(program):
         session = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, program],
                                    env=env, start_new_session=True)
         try:
-            return session.wait(timeout=90)
+            return session.wait(timeout=100)
         except subprocess.TimeoutExpired:
-            print("FAIL: the session did not end within 90 seconds")
+            print("FAIL: the session did not end within 100 seconds")
             stop(session)
             return 1
     finally:
@@ -83,9 +84,7 @@ class Session:
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.events = []
-        pyatspi.Registry.registerEventListener(
-            self.heard, "object:property-change:accessible-name",
-            "object:state-changed:focused", "object:state-changed:showing", "window:activate")
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([program], env=env, start_new_session=True)
         self.app = self.wait_for(self.find_app, "the program on the accessibility bus")
@@ -208,8 +207,8 @@ def names_are_turkish(s):
 
 
 def exercise_and_total_are_said(s):
-    """Space, then Enter: the parked focus says the numbers, then the total."""
-    s.events.clear()
+    """Space, then Enter: the parked focus names the numbers the list holds,
+    then the total the board and the readout show."""
     s.key("space")
     said = s.wait_for(lambda: s.focused_name("Yeni alıştırma"), "the new exercise said")
     numbers = [int(n) for n in said.split(": ", 1)[1].split(", ")]
@@ -217,41 +216,40 @@ def exercise_and_total_are_said(s):
     expect(listed.getText(0, -1).split() == [str(n) for n in numbers],
            f"'{said}' is not what the list holds")
     expect(said.startswith(f"Yeni alıştırma, {len(numbers)} sayı: "), said)
-    expect(any(e[0].startswith(("object:state-changed:focused", "object:property-change"))
-               and e[1] == "label" for e in s.events), f"nothing a reader speaks: {s.events}")
 
-    s.events.clear()
     s.key("Return")
     total = f"Toplam: {sum(numbers)}"
     s.wait_for(lambda: s.focused_name(total, exact=True), f"'{total}' said")
-    expect(("object:property-change:accessible-name", "label", 0, total) in s.events,
-           f"the total's name change was not sent: {s.events}")
     expect(s.child(s.window, "image", f"Soroban: {sum(numbers)}"), "the board shows another number")
     expect(s.child(s.window, "label", total), "the readout shows another total")
     return numbers
 
 
+def focus_comes_to(s, role, name, keys):
+    """Presses keys, then waits for the focus to come to an element: the
+    tree, read just after the keys, may show the focus from before them, the
+    program not having had them yet."""
+    s.events.clear()
+    s.key(keys)
+    s.wait_for(lambda: any(e[:3] == ("object:state-changed:focused", role, 1)
+                           and e[3].startswith(name) for e in s.events),
+               f"the focus on {name} after {keys}")
+
+
 def step_window_is_announced(s, numbers):
-    """With "Göster ve Bekle", each step opens an alert holding its message."""
+    """With "Göster ve Bekle", each step is an alert holding its message once."""
     box = s.child(s.window, "check box", "Göster ve Bekle")
     box.queryAction().doAction(0)
     s.wait_for(lambda: s.focused_name("Göster ve Bekle işaretli", exact=True), "the ticked box said")
-    s.events.clear()
-    s.key("Return")
     for number in numbers:
+        # Enter starts the steps, then presses "Devam", which takes the next
+        # key only once its window is active.
+        focus_comes_to(s, "push button", "Devam", "Return")
         message = f"{number} hesaplandı."
         alert = s.wait_for(lambda: s.top_level("alert"), f"the step window for {number}")
-        s.wait_for(lambda: alert.description == message, f"'{message}' as the window's description")
-        expect(s.child(alert, "label", message), "the message is not in the window")
-        s.wait_for(lambda: any(e[1] == "alert" and (e[0] == "window:activate" or (
-                                   e[0] == "object:state-changed:showing" and e[2] == 1))
-                               for e in s.events),
-                   "the opening of the step window sent")
-        s.events.clear()
-        s.wait_for(lambda: s.focused_name("Devam"), "the focus on Devam")
-        s.key("Return")
-    s.wait_for(lambda: s.focused_name(f"Toplam: {sum(numbers)}", exact=True),
-               "the total after the steps")
+        expect(s.child(alert, "label", message), f"'{message}' is not in the step window")
+        expect(not alert.description, f"the message is given twice: '{alert.description}'")
+    focus_comes_to(s, "label", f"Toplam: {sum(numbers)}", "Return")
     box.queryAction().doAction(0)
     s.wait_for(lambda: s.focused_name("Göster ve Bekle işaretli değil"), "the unticked box said")
 

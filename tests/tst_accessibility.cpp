@@ -1,18 +1,20 @@
 // What a screen reader finds in the main window, read in process through
-// QAccessible: the board and the total as one element each, and what the
-// parked focus says after each command. The events that make a screen reader
-// speak are sent only where a platform bridge is active: screenreader.py reads
-// them, and the running program, through AT-SPI.
+// QAccessible: the board and the total as one element each, the spin boxes'
+// values, what the parked focus says after each command and which results
+// the status bar's notice reads out. x11/orca_speech.py hears Orca say them.
 #include "testsupport.h"
 
 #include "app/accessibility.h"
 #include "app/texts.h"
+#include "exercise/textspinbox.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <limits>
 
 namespace {
 
@@ -32,6 +34,15 @@ void press(const WindowFixture &w, Qt::Key key)
     QTest::keyClick(w->windowHandle(), key);
 }
 
+// The results the status bar's notice reads out, in order.
+struct Notices : QStringList {
+    explicit Notices(const WindowFixture &w)
+    {
+        QObject::connect(accessOf(w), &ScreenReaderAccess::noticeShown,
+                         [this](const QString &text) { append(text); });
+    }
+};
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -47,7 +58,10 @@ private slots:
     void newExerciseIsSaid();
     void commandIsSaid_data();
     void commandIsSaid();
-    void stepWindowSaysItsMessage();
+    void runningTotalsAreSaidOnce_data();
+    void runningTotalsAreSaidOnce();
+    void spinBoxesGiveTheirValues_data();
+    void spinBoxesGiveTheirValues();
 };
 
 void TestAccessibility::boardAndTotalAreSaid_data()
@@ -136,51 +150,157 @@ void TestAccessibility::newExerciseIsSaid()
 void TestAccessibility::commandIsSaid_data()
 {
     QTest::addColumn<QString>("list");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("focus");    // who holds the focus before
+    QTest::addColumn<QString>("commands"); // keys, or buttons clicked
+    QTest::addColumn<QString>("said");     // by the parked edit afterwards
+    QTest::addColumn<QStringList>("notices");
 
-    QTest::newRow("Enter") << "57\n130\n" << "Enter" << "Toplam: 187";
-    QTest::newRow("Sonuç Göster") << "57\n130\n" << "btSonucGoster" << "Toplam: 187";
-    QTest::newRow("negative total") << "-5\n2\n" << "Enter" << zorvik::negativeTotalMessage();
-    QTest::newRow("eight digits") << "99999999\n" << "Enter"
-                                  << "Toplam yedi basamaktan uzun, son yedi basamak: 9999999";
-    QTest::newRow("Esc") << "57\n130\n" << "Esc" << "Tahta ve liste sıfırlandı";
-    QTest::newRow("Sıfırla") << "57\n130\n" << "btSifirla" << "Tahta ve liste sıfırlandı";
-    QTest::newRow("Göster ve Bekle") << "" << "chkSor" << "Göster ve Bekle işaretli";
+    const QString total = QStringLiteral("Toplam: 187");
+    const QString cleared = QStringLiteral(u"Tahta ve liste sıfırlandı");
+    // Where the focus already rests, the notice says the result, each time;
+    // where it comes to the parked edit, the edit says it.
+    QTest::newRow("Enter twice") << "57\n130\n" << "tFocus" << "Enter Enter" << total
+                                 << QStringList{total, total};
+    QTest::newRow("Sonuç Göster") << "57\n130\n" << "btSonucGoster" << "btSonucGoster" << total
+                                  << QStringList{};
+    QTest::newRow("Sonuç Göster, parked") << "57\n130\n" << "tFocus" << "btSonucGoster" << total
+                                          << QStringList{total};
+    // The message box says the refusal.
+    QTest::newRow("negative total") << "-5\n2\n" << "tFocus" << "Enter"
+                                    << QStringLiteral(u"Toplam gösterilmiyor") << QStringList{};
+    const QString long7 = QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: 9999999");
+    QTest::newRow("eight digits") << "99999999\n" << "tFocus" << "Enter" << long7
+                                  << QStringList{long7};
+    QTest::newRow("Esc") << "57\n130\n" << "tFocus" << "Esc" << cleared << QStringList{cleared};
+    // Esc leaves the focus where it is.
+    QTest::newRow("Esc on a spin box") << "57\n130\n" << "sToplanacakSayi" << "Esc" << cleared
+                                       << QStringList{cleared};
+    QTest::newRow("Esc on a button") << "57\n130\n" << "btOynat" << "Esc" << cleared
+                                     << QStringList{cleared};
+    QTest::newRow("Sıfırla") << "57\n130\n" << "btSifirla" << "btSifirla" << cleared
+                             << QStringList{};
+    QTest::newRow("Göster ve Bekle") << "" << "chkSor" << "chkSor" << QStringLiteral(u"Göster ve Bekle işaretli")
+                                     << QStringList{};
 }
 
 void TestAccessibility::commandIsSaid()
 {
     QFETCH(QString, list);
-    QFETCH(QString, command);
+    QFETCH(QString, focus);
+    QFETCH(QString, commands);
     QFETCH(QString, said);
+    QFETCH(QStringList, notices);
     WindowFixture w;
+    Notices noticed(w);
     w->lSayilar->setPlainText(list);
-    w->tFocus->setFocus();
-    if (command == QLatin1String("Enter"))
-        press(w, Qt::Key_Return);
-    else if (command == QLatin1String("Esc"))
-        press(w, Qt::Key_Escape);
-    else
-        w->findChild<QAbstractButton *>(command)->click();
-    QVERIFY(w->tFocus->hasFocus());
+    auto *focused = w->findChild<QWidget *>(focus);
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+    for (const QString &command : commands.split(QLatin1Char(' '))) {
+        if (command == QLatin1String("Enter"))
+            press(w, Qt::Key_Return);
+        else if (command == QLatin1String("Esc"))
+            press(w, Qt::Key_Escape);
+        else
+            w->findChild<QAbstractButton *>(command)->click();
+    }
+    QVERIFY((commands == QLatin1String("Esc") ? focused : w->tFocus)->hasFocus());
     QCOMPARE(nameOf(w->tFocus), said);
+    QCOMPARE(QStringList(noticed), notices);
 }
 
-void TestAccessibility::stepWindowSaysItsMessage()
+void TestAccessibility::runningTotalsAreSaidOnce_data()
 {
+    QTest::addColumn<bool>("steps");
+    QTest::addColumn<QStringList>("notices");
+
+    // The first step's total is its message's number, and the last one is
+    // said again by the focus coming back to the parked edit.
+    QTest::newRow("steps") << true << QStringList{QStringLiteral("Toplam: 187")};
+    QTest::newRow("playback") << false
+                              << QStringList{QStringLiteral("Toplam: 57"), QStringLiteral("Toplam: 187")};
+}
+
+void TestAccessibility::runningTotalsAreSaidOnce()
+{
+    QFETCH(bool, steps);
+    QFETCH(QStringList, notices);
     WindowFixture w;
-    QStringList described;
-    w.presenter.whileShown = [&](const ShownBox &) {
+    Notices noticed(w);
+    RealBoxes boxes;
+    QStringList shown;
+    boxes.whileUp = [&](QWidget *box) {
+        if (auto *step = qobject_cast<TfrmMesajBox *>(box)) {
+            shown.append(step->lMesaj->text());
+            // What the notice has said by the time the window is up.
+            shown.append(noticed.join(QLatin1Char('|')));
+        }
+    };
+    w->setPresenter(&boxes);
+    FakePause pause;
+    pause.duringPause = [](int) { QCoreApplication::processEvents(); };
+    w->lSayilar->setPlainText(QStringLiteral("57\n130\n"));
+    (steps ? w->chkSor : w->chkBekle)->setChecked(true);
+    w->tFocus->setFocus();
+    press(w, Qt::Key_Return);
+    QTRY_VERIFY(w->tFocus->hasFocus());
+    QCOMPARE(QStringList(noticed), notices);
+    QCOMPARE(nameOf(w->tFocus), QStringLiteral("Toplam: 187"));
+    if (steps) {
+        // Each total is said before its window opens.
+        QCOMPARE(shown, QStringList({QStringLiteral(u"57 hesaplandı."), QString(),
+                                     QStringLiteral(u"130 hesaplandı."), QStringLiteral("Toplam: 187")}));
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w->frmMesajBox);
         QCOMPARE(box->role(), QAccessible::AlertMessage);
-        described.append(box->text(QAccessible::Description));
-    };
-    w->chkSor->setChecked(true);
-    w->lSayilar->setPlainText(QStringLiteral("57\n130\n"));
-    press(w, Qt::Key_Return);
-    QCOMPARE(described, QStringList({QStringLiteral(u"57 hesaplandı."), QStringLiteral(u"130 hesaplandı.")}));
-    QCOMPARE(nameOf(w->tFocus), QStringLiteral("Toplam: 187"));
+        // The message is read from the label alone, not twice.
+        QCOMPARE(box->text(QAccessible::Description), QString());
+    }
+    w->setPresenter(nullptr);
+}
+
+void TestAccessibility::spinBoxesGiveTheirValues_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    QTest::newRow("count") << "sToplanacakSayi" << "2" << 2 << 1 << 100;
+    QTest::newRow("font size") << "sBoyut" << "40" << 40 << lowest << highest;
+    QTest::newRow("hexadecimal") << "sBaslangic" << "$10" << 16 << lowest << highest;
+    // Text that does not convert reads as the minimum, here 0.
+    QTest::newRow("not a number") << "sBitis" << "1-" << 0 << lowest << highest;
+}
+
+void TestAccessibility::spinBoxesGiveTheirValues()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    WindowFixture w;
+    auto *spin = w->findChild<TTextSpinBox *>(box);
+    spin->setText(text);
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(spin);
+    QCOMPARE(element->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *values = element->valueInterface();
+    QVERIFY(values);
+    QCOMPARE(values->currentValue().toInt(), value);
+    QCOMPARE(values->minimumValue().toInt(), minimum);
+    QCOMPARE(values->maximumValue().toInt(), maximum);
+    QCOMPARE(values->minimumStepSize().toInt(), 1);
+    // What is typed reads as text.
+    QVERIFY(element->textInterface());
+    QCOMPARE(element->textInterface()->text(0, element->textInterface()->characterCount()), text);
+    // A step is a new value.
+    spin->setFocus();
+    press(w, Qt::Key_Up);
+    QCOMPARE(values->currentValue().toInt(), spin->value());
+    QCOMPARE(element->text(QAccessible::Value), spin->text());
 }
 
 QTEST_MAIN(TestAccessibility)

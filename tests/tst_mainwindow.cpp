@@ -197,6 +197,7 @@ private slots:
     void modalShowEnds();
     void escapeLeavesMessageWindowOpen();
     void modalShowBlocksMainWindowAndRestoresFocus();
+    void activationComesBackAfterStepsInARow();
     void messageWindowKeepsItsPlaceBetweenShows();
 
     // Message boxes, as the system shows them
@@ -956,6 +957,20 @@ void TestMainWindow::modalShowBlocksMainWindowAndRestoresFocus()
     QVERIFY(!run.openAfterAction);
 
     // The activation arrives as a window-system event; it needs no real time.
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(w.window.get()),
+                              200);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->tFocus));
+}
+
+void TestMainWindow::activationComesBackAfterStepsInARow()
+{
+    // In step mode the next window opens as the last one closes, before the
+    // main window's activation, asked for by that close, has arrived.
+    WindowFixture w;
+    TfrmMesajBox *box = w->frmMesajBox;
+    w->tFocus->setFocus();
+    const ModalRun first(box, [&] { box->close(); });
+    const ModalRun second(box, [&] { box->close(); });
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(w.window.get()),
                               200);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->tFocus));

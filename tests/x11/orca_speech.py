@@ -1,0 +1,348 @@
+#!/usr/bin/env python3
+"""What a blind learner hears: the real program under the real Orca.
+
+Starts a private X server with openbox, its own session bus (which starts the
+accessibility bus), a sound server whose only sink plays nothing,
+speech-dispatcher and Orca in Turkish with a debug file, then the program.
+Sends the keys of each row of STEPS with xdotool and reads what Orca spoke
+from the debug file's "SPEECH OUTPUT" lines: each phrase of the row, in its
+order and once, nothing else, nothing twice and nothing in English.
+
+Usage: orca_speech.py PROGRAM
+With ZORVIK_ORCA_DEBUG_FILE set, a failure leaves Orca's debug file there.
+Prints "SKIPPED: ..." and ends with 0 when no X server can be started or
+another Orca already runs for this user (Orca allows one per user).
+"""
+
+import os
+import re
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+from xvfb import start_xvfb
+
+# The keys of each action and all that Orca may say then besides the keys'
+# names, in that order, each once; "..." lets other things be said too. <a>
+# takes a number from what is said, {a} is that number, {sum} is a + b.
+# KP_Divide is Orca's click key (desktop layout).
+STEPS = [
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus comes to the parked edit
+    ("Return", ["Toplam: {sum}"]),  # the focus rests there from here on
+    ("Return", ["Toplam: {sum}"]),
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),
+    ("Escape", ["Tahta ve liste sıfırlandı"]),
+    ("Escape", ["Tahta ve liste sıfırlandı"]),
+    ("Tab", ["Kaç Sayı Hesaplanacak 2"]),
+    ("Up", ["3"]), ("Up", ["4"]), ("Up", ["5"]),
+    ("Down", ["4"]), ("Down", ["3"]), ("Down", ["2"]),
+    ("Escape", ["Tahta ve liste sıfırlandı"]),  # the focus stays on the spin box
+    ("Tab Tab Tab", ["...", "Font Boyutu 40"]),
+    ("Up", ["41"]),
+    ("Tab Tab", ["...", "Başlat"]),
+    ("Escape", ["Tahta ve liste sıfırlandı"]),  # and on a button
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),
+    ("shift+Tab", ["Göster ve Bekle"]),
+    # Orca may say that it found no place to click, and clicks all the same.
+    ("KP_Divide", ["...", "Göster ve Bekle işaretli"]),
+    ("Return", ["uyarı Bilgi", "{a} hesaplandı", "Devam"]),
+    ("Return", ["Toplam: {sum}", "uyarı Bilgi", "{b} hesaplandı", "Devam"]),
+    ("Return", ["Zorvik v1.0", "Toplam: {sum}"]),  # the main window again
+    ("shift+Tab shift+Tab", ["...", "Oynat"]),
+    ("KP_Divide", ["...", "Göster ve Bekle işaretli değil", "Toplam: {a}", "Toplam: {sum}"]),
+    ("Return", ["Toplam: {a}", "Toplam: {sum}"]),  # a playback again, by Enter
+    ("Escape", ["Tahta ve liste sıfırlandı"]),
+]
+
+# What Orca adds to a phrase: the role of what it reads, in Turkish, and a
+# full stop.
+ROLES = ("etiket", "düğme", "çevirme düğmesi", "çerçeve", "denetim kutusu işaretli",
+         "denetim kutusu işaretli değil")
+# Words that would mean something was read out in English.
+ENGLISH = re.compile(r"\b(label|push button|button|alert|spin button|check box|notification|"
+                     r"status bar|frame|text)\b")
+
+WAIT = 20.0  # the longest any one wait may take on a loaded machine
+SETTLE = 0.8  # seconds without a line from Orca: it has said all it will
+INNER = "ZORVIK_ORCA_INNER"
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
+TOOLS = ("dbus-run-session", "openbox", "xdotool", "xprop", "pulseaudio", "speech-dispatcher",
+         "orca")
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=WAIT):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(0.05)
+
+
+def is_socket(path):
+    return os.path.exists(path) and stat.S_ISSOCK(os.stat(path).st_mode)
+
+
+def stop(process):
+    """Ends a process this script started: politely, then not."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=3)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def outer(program):
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        print(f"FAIL: {', '.join(missing)} missing (scripts/setup.sh installs them)")
+        return 1
+    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                      stdout=subprocess.DEVNULL).returncode == 0:
+        print("SKIPPED: an Orca runs for this user already, and Orca allows only one")
+        return 0
+    server, display = start_xvfb((1280, 800), WAIT, new_session=True)
+    if not server:
+        print("SKIPPED: no X server could be started (Xvfb)")
+        return 0
+    try:
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("QT_QPA_PLATFORM", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                            "DBUS_SESSION_BUS_ADDRESS")}
+        env.update(DISPLAY=display, **{INNER: "1"})
+        # Everything the session starts stays in its process group, which is
+        # ended as a whole should the session itself hang.
+        session = subprocess.Popen(["dbus-run-session", "--", sys.executable,
+                                    os.path.abspath(__file__), program],
+                                   env=env, start_new_session=True)
+        try:
+            return session.wait(timeout=150)
+        except subprocess.TimeoutExpired:
+            print("FAIL: the session did not end within 150 seconds")
+            os.killpg(session.pid, signal.SIGKILL)
+            session.wait()
+            return 1
+    finally:
+        stop(server)
+
+
+class Desktop:
+    """A learner's desktop, from the window manager to Orca, in a directory of
+    its own, and what Orca has said."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="zorvik-orca-")
+        self.children = []
+        self.orca = None
+        self.lock = threading.Lock()
+        self.written, self.read, self.last_write = b"", 0, time.monotonic()
+        self.terminal = None
+
+    def start_all(self, program):
+        runtime = os.path.join(self.dir, "run")
+        os.mkdir(runtime, 0o700)
+        pulse_socket = os.path.join(runtime, "pulse.socket")
+        speech_socket = os.path.join(runtime, "speechd.socket")
+        self.env = dict(os.environ, HOME=self.dir, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(self.dir, "config"),
+                        XDG_DATA_HOME=os.path.join(self.dir, "data"),
+                        XDG_CACHE_HOME=os.path.join(self.dir, "cache"),
+                        PULSE_SERVER="unix:" + pulse_socket,
+                        SPEECHD_ADDRESS="unix_socket:" + speech_socket,
+                        LANG="C.UTF-8", LANGUAGE="tr")
+        del self.env[INNER]
+        self.start("openbox", "--sm-disable")
+        wait_for("openbox to manage the screen", lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+            capture_output=True, text=True).stdout)
+        # Without a sink Orca waits about 30 s at its first utterance.
+        self.start("pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                   "--use-pid-file=no", "-L", "module-null-sink",
+                   "-L", f"module-native-protocol-unix auth-anonymous=1 socket={pulse_socket}")
+        wait_for("the sound server", lambda: is_socket(pulse_socket))
+        self.start("speech-dispatcher", "--run-single", "--timeout", "0", "--log-level", "1",
+                   "--communication-method", "unix_socket", "--socket-path", speech_socket,
+                   "--pid-file", os.path.join(runtime, "speechd.pid"))
+        wait_for("speech-dispatcher", lambda: is_socket(speech_socket))
+        # Orca writes its debug file through a buffer that it flushes for a
+        # terminal only, line by line; so the file is a terminal read here.
+        # Its far end stays open: a terminal that no one has open cannot be
+        # read.
+        self.terminal, far_end = os.openpty()
+        tty.setraw(far_end)
+        self.far_end = far_end
+        threading.Thread(target=self._drain, daemon=True).start()
+        self.orca = self.start("orca", "--user-prefs", os.path.join(self.dir, "orca"),
+                               "--debug-file", os.ttyname(far_end))
+        self.hear([], "Orca to start", lambda heard: heard)
+        self.start(program, env=dict(self.env, QT_QPA_PLATFORM="xcb",
+                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        self.hear([], "the program's first focus", lambda heard: "Başlat düğme." in heard)
+
+    def start(self, *command, env=None):
+        with open(os.path.join(self.dir, os.path.basename(command[0]) + ".log"), "w") as log:
+            process = subprocess.Popen(command, env=env or self.env, stdout=log,
+                                       stderr=subprocess.STDOUT)
+        self.children.append(process)
+        return process
+
+    def close(self):
+        for process in reversed(self.children):
+            if process is self.orca:
+                process.kill()  # Orca does not end on SIGTERM while it speaks
+                process.wait()
+            else:
+                stop(process)
+        if self.terminal is not None:
+            os.close(self.far_end)
+            os.close(self.terminal)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def _drain(self):
+        # Read as Orca writes, so that it never waits on a full terminal.
+        while True:
+            try:
+                chunk = os.read(self.terminal, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self.lock:
+                self.written += chunk
+                self.last_write = time.monotonic()
+
+    def said(self):
+        """What Orca has sent to speech since the last call."""
+        with self.lock:
+            end = self.written.rfind(b"\n") + 1
+            lines = self.written[self.read:end].decode("utf-8", "replace").splitlines()
+            self.read = max(self.read, end)
+        return [m.group(1) for m in map(SPOKEN.search, lines) if m]
+
+    def hear(self, keys, what, done):
+        """Sends keys, then gathers what Orca says until done(heard) holds and
+        Orca has fallen silent."""
+        self.said()
+        if keys:
+            subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=self.env,
+                           check=True, timeout=WAIT)
+        heard = []
+
+        def finished():
+            heard.extend(self.said())
+            return done(heard)
+        try:
+            wait_for(what, finished)
+        except Failure as failure:
+            raise Failure(f"{failure}; Orca said {heard}")
+        while True:
+            with self.lock:
+                quiet = time.monotonic() - self.last_write
+            if quiet >= SETTLE:
+                break
+            time.sleep(SETTLE - quiet)
+        heard.extend(self.said())
+        return heard
+
+
+def phrase_pattern(template, known):
+    pattern = ""
+    for piece in re.split(r"(<\w+>|\{\w+\})", template):
+        if piece.startswith("<"):
+            pattern += rf"(?P<{piece[1:-1]}>-?\d+)"
+        elif piece.startswith("{"):
+            pattern += re.escape(str(known[piece[1:-1]]))
+        else:
+            pattern += re.escape(piece)
+    roles = "|".join(map(re.escape, ROLES))
+    return re.compile(rf"{pattern}(?: (?:{roles}))?\.?")
+
+
+def in_order(heard, templates, known):
+    """Where each phrase was heard, in order; numbers taken are added to
+    known. None while a phrase is still missing."""
+    found, start, taken = [], 0, dict(known)
+    for template in templates:
+        if template == "...":
+            continue
+        pattern = phrase_pattern(template, taken)
+        for index in range(start, len(heard)):
+            match = pattern.fullmatch(heard[index])
+            if match:
+                taken.update({k: int(v) for k, v in match.groupdict().items()})
+                found.append(index)
+                start = index + 1
+                break
+        else:
+            return None
+    known.update(taken)
+    if "a" in known and "b" in known:
+        known["sum"] = known["a"] + known["b"]
+    return found
+
+
+def check(keys, heard, templates, known):
+    # Echoes of the keys pressed end in a space; everything else is read.
+    read = [u for u in heard if not u.endswith(" ")]
+    patterns = [phrase_pattern(t, known) for t in templates if t != "..."]
+    for template, pattern in zip([t for t in templates if t != "..."], patterns):
+        times = sum(1 for u in read if pattern.fullmatch(u))
+        if times != templates.count(template):
+            raise Failure(f"{keys}: '{template}' said {times} times: {heard}")
+    if "..." not in templates:
+        extra = [u for u in read if not any(p.fullmatch(u) for p in patterns)]
+        if extra:
+            raise Failure(f"{keys}: also said {extra}: {heard}")
+    repeated = {u for u in read if read.count(u) > 1}
+    if repeated:
+        raise Failure(f"{keys}: said twice: {sorted(repeated)} in {heard}")
+    english = [u for u in heard if ENGLISH.search(u)]
+    if english:
+        raise Failure(f"{keys}: said in English: {english}")
+
+
+def inner(program):
+    desktop = Desktop()
+    started = time.monotonic()
+    try:
+        desktop.start_all(program)
+        known = {}
+        for keys, templates in STEPS:
+            heard = desktop.hear(keys.split(), f"{keys}: {templates}",
+                                 lambda h: in_order(h, templates, known) is not None)
+            check(keys, heard, templates, known)
+            print(f"{keys}: {' | '.join(heard)}")
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        keep = os.environ.get("ZORVIK_ORCA_DEBUG_FILE")
+        if keep:
+            with open(keep, "wb") as f:
+                f.write(desktop.written)
+            print(f"Orca's debug file: {keep}")
+        return 1
+    finally:
+        desktop.close()
+    print(f"PASS: {len(STEPS)} actions said as they should be, in "
+          f"{time.monotonic() - started:.0f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(inner(sys.argv[1]) if os.environ.get(INNER) else outer(sys.argv[1]))

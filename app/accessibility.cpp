@@ -31,9 +31,6 @@ public:
     virtual ~OwnElement() = default;
 };
 
-const QString kReady = QStringLiteral(u"Hazır");
-const QString kKeys = QStringLiteral(u"Aralık Çubuğu: Başlat. Enter: Sonuç Göster. Esc: Sıfırla.");
-
 // The view a main window shows, if it shows one. Asked of the widget rather
 // than of this code's own object: a control's first events come before that
 // object exists.
@@ -242,9 +239,9 @@ public:
         case QAccessible::Name:
             if (const ScreenReaderAccess *access = ScreenReaderAccess::of(widget()))
                 return access->announcement();
-            return kReady;
+            return zorvik::readyAnnouncement();
         case QAccessible::Description:
-            return kKeys;
+            return zorvik::keysDescription();
         default:
             return QString();
         }
@@ -304,7 +301,7 @@ void useOwnElement(QObject *object)
 ScreenReaderAccess::ScreenReaderAccess(QWidget *window, ScreenReaderView *view)
     : QObject(window), m_view(view), m_board(new QObject(this)),
       m_readout(new QObject(this)), m_noticeAnchor(new QObject(this)),
-      m_announcement(kReady), m_result(kReady)
+      m_announcement(zorvik::readyAnnouncement()), m_result(zorvik::readyAnnouncement())
 {
     setObjectName(QStringLiteral("screenReaderAccess"));
     m_board->setObjectName(QStringLiteral("soroban"));
@@ -341,15 +338,15 @@ void ScreenReaderAccess::nameControls()
     const ScreenReaderView::NamedControls c = m_view->namedControls();
     // The spin boxes by the captions beside them.
     c.count->setAccessibleName(zorvik::countCaption());
-    c.rangeStart->setAccessibleName(zorvik::rangeCaption() + QStringLiteral(u" başlangıcı"));
-    c.rangeEnd->setAccessibleName(zorvik::rangeCaption() + QStringLiteral(u" sonu"));
-    c.rangeEnd->setAccessibleDescription(QStringLiteral(u"Son değer sayılara dahil değil"));
+    c.rangeStart->setAccessibleName(zorvik::rangeStartName());
+    c.rangeEnd->setAccessibleName(zorvik::rangeEndName());
+    c.rangeEnd->setAccessibleDescription(zorvik::rangeEndDescription());
     c.fontSize->setAccessibleName(zorvik::fontSizeCaption());
     c.stepMode->setAccessibleName(zorvik::stepModeCaption());
-    c.playback->setAccessibleName(QStringLiteral(u"Enter ile Oynat"));
+    c.playback->setAccessibleName(zorvik::playbackBoxName());
     c.list->setAccessibleName(zorvik::listCaption());
     c.listPanel->setAccessibleName(zorvik::listCaption());
-    c.logo->setAccessibleName(QStringLiteral(u"Zorvik logosu"));
+    c.logo->setAccessibleName(zorvik::logoName());
 }
 
 void ScreenReaderAccess::exerciseMade()
@@ -445,20 +442,15 @@ QString ScreenReaderAccess::textOf(Done done) const
             const std::string_view line = list.line(index);
             lines.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
         }
-        return QStringLiteral(u"Yeni alıştırma, %1 sayı: %2")
-            .arg(lines.size())
-            .arg(lines.join(QStringLiteral(", ")));
+        return zorvik::exerciseMadeNotice(lines);
     }
     case Done::Cleared:
-        return m_view->numberList().isEmpty() ? QStringLiteral(u"Tahta ve liste sıfırlandı")
-                                              : QStringLiteral(u"Tahta sıfırlandı");
+        return zorvik::boardClearedNotice(m_view->numberList().isEmpty());
     case Done::Total:
     case Done::Negative: // the refusal is its message box's to say
         return readoutText();
     case Done::StepBoxToggled:
-        return m_view->namedControls().stepMode->isChecked()
-                   ? QStringLiteral(u"Göster ve Bekle işaretli")
-                   : QStringLiteral(u"Göster ve Bekle işaretli değil");
+        return zorvik::stepModeNotice(m_view->namedControls().stepMode->isChecked());
     case Done::Nothing:
         break;
     }
@@ -476,7 +468,7 @@ QString ScreenReaderAccess::boardText() const
         if (digit > 0 || !digits.isEmpty() || rod == 1)
             digits += digit < 0 ? QStringLiteral("?") : QString::number(digit);
     }
-    return QStringLiteral("Soroban: ") + digits;
+    return zorvik::boardName(digits);
 }
 
 QString ScreenReaderAccess::readoutText() const
@@ -493,12 +485,12 @@ QString ScreenReaderAccess::readoutText() const
             significant += label->text();
     }
     if (!significant.isEmpty())
-        return QStringLiteral("Toplam: ") + significant;
+        return zorvik::readoutName(significant);
     // White digits under a lit millions marker: a total too long for the
     // seven digits, of which they are the last.
     if (m_view->millionsMarker()->fillColor() == zorvik::kSignificantDigit)
-        return QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: ") + all;
-    return QStringLiteral(u"Toplam gösterilmiyor");
+        return zorvik::readoutTooLongName(all);
+    return zorvik::readoutHiddenName();
 }
 
 bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)

@@ -1,17 +1,16 @@
 #include "app/accessibility.h"
 
 #include "app/colours.h"
-#include "app/frmmain.h"
 #include "app/frmmesajbox.h"
-#include "app/listtext.h"
 #include "app/panel.h"
 #include "app/statusbar.h"
 #include "app/texts.h"
 #include "board/beadcell.h"
 #include "board/readout.h"
 #include "board/shape.h"
-#include "exercise/textspinbox.h"
+#include "exercise/numberlist.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <utility>
@@ -33,13 +31,19 @@ public:
     virtual ~OwnElement() = default;
 };
 
-const QString kReady = QStringLiteral(u"Hazır");
-const QString kKeys = QStringLiteral(u"Aralık Çubuğu: Başlat. Enter: Sonuç Göster. Esc: Sıfırla.");
+// The view a main window shows, if it shows one. Asked of the widget rather
+// than of this code's own object: a control's first events come before that
+// object exists.
+ScreenReaderView *viewOf(const QObject *object)
+{
+    return dynamic_cast<ScreenReaderView *>(const_cast<QObject *>(object));
+}
 
-TfrmMain *windowOf(const QObject *object)
+// The window of a control, if it shows a view.
+QWidget *windowOf(const QObject *object)
 {
     auto *widget = qobject_cast<const QWidget *>(object);
-    return widget ? qobject_cast<TfrmMain *>(widget->window()) : nullptr;
+    return widget && viewOf(widget->window()) ? widget->window() : nullptr;
 }
 
 QRect globalRect(const QWidget *widget)
@@ -71,7 +75,7 @@ public:
     QAccessibleInterface *parent() const override
     {
         return QAccessible::queryAccessibleInterface(
-            m_kind == Kind::Notice ? static_cast<QWidget *>(main()->StatusBar1) : main()->pnlIslem);
+            m_kind == Kind::Notice ? view()->statusBar() : view()->workingPanel());
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -95,7 +99,7 @@ public:
 
     QRect rect() const override
     {
-        const TfrmMain *w = main();
+        const ScreenReaderView *w = view();
         switch (m_kind) {
         case Kind::Board:
             return globalRect(w->cell(zorvik::kRods, 0))
@@ -106,7 +110,7 @@ public:
         case Kind::Notice:
             break;
         }
-        return globalRect(w->StatusBar1);
+        return globalRect(w->statusBar());
     }
     QAccessible::Role role() const override
     {
@@ -130,7 +134,8 @@ public:
     }
 
 private:
-    TfrmMain *main() const { return static_cast<TfrmMain *>(m_access->parent()); }
+    QWidget *main() const { return static_cast<QWidget *>(m_access->parent()); }
+    ScreenReaderView *view() const { return viewOf(main()); }
 
     QObject *m_anchor;
     QPointer<ScreenReaderAccess> m_access;
@@ -189,11 +194,11 @@ private:
     {
         // The cells and labels stay until the window has built its access,
         // when every control exists.
-        const TfrmMain *main = windowOf(widget());
+        const ScreenReaderView *view = viewOf(windowOf(widget()));
         ScreenReaderAccess *access = ScreenReaderAccess::of(widget());
-        const auto isDigitLabel = [main, access](const QWidget *w) {
+        const auto isDigitLabel = [view, access](const QWidget *w) {
             for (int rod = 1; access && rod <= zorvik::kReadoutDigits; ++rod) {
-                if (main->digitLabel(rod) == w)
+                if (view->digitLabel(rod) == w)
                     return true;
             }
             return false;
@@ -234,9 +239,9 @@ public:
         case QAccessible::Name:
             if (const ScreenReaderAccess *access = ScreenReaderAccess::of(widget()))
                 return access->announcement();
-            return kReady;
+            return zorvik::readyAnnouncement();
         case QAccessible::Description:
-            return kKeys;
+            return zorvik::keysDescription();
         default:
             return QString();
         }
@@ -254,8 +259,9 @@ QAccessibleInterface *elementFor(const QString &, QObject *object)
 {
     if (auto *box = qobject_cast<TfrmMesajBox *>(object))
         return new StepWindow(box);
-    if (auto *main = qobject_cast<TfrmMain *>(object))
-        return new FilteredContainer(main, QAccessible::Window);
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && viewOf(widget))
+        return new FilteredContainer(widget, QAccessible::Window);
     if (auto *access = qobject_cast<ScreenReaderAccess *>(object ? object->parent() : nullptr)) {
         if (object == access->boardElement())
             return new SpokenPart(object, access, SpokenPart::Kind::Board);
@@ -265,7 +271,7 @@ QAccessibleInterface *elementFor(const QString &, QObject *object)
             return new SpokenPart(object, access, SpokenPart::Kind::Notice);
         return nullptr;
     }
-    TfrmMain *main = windowOf(object);
+    QWidget *main = windowOf(object);
     if (!main || object->parent() != main)
         return nullptr;
     // Known by kind rather than by name or member: the first events of a
@@ -292,9 +298,10 @@ void useOwnElement(QObject *object)
 
 } // namespace
 
-ScreenReaderAccess::ScreenReaderAccess(TfrmMain *window)
-    : QObject(window), m_window(window), m_board(new QObject(this)), m_readout(new QObject(this)),
-      m_noticeAnchor(new QObject(this)), m_announcement(kReady), m_result(kReady)
+ScreenReaderAccess::ScreenReaderAccess(QWidget *window, ScreenReaderView *view)
+    : QObject(window), m_view(view), m_board(new QObject(this)),
+      m_readout(new QObject(this)), m_noticeAnchor(new QObject(this)),
+      m_announcement(zorvik::readyAnnouncement()), m_result(zorvik::readyAnnouncement())
 {
     setObjectName(QStringLiteral("screenReaderAccess"));
     m_board->setObjectName(QStringLiteral("soroban"));
@@ -304,41 +311,42 @@ ScreenReaderAccess::ScreenReaderAccess(TfrmMain *window)
     // control it knows.
     QAccessible::removeFactory(elementFor);
     QAccessible::installFactory(elementFor);
-    for (QObject *object : {static_cast<QObject *>(window), static_cast<QObject *>(window->pnlIslem),
-                            static_cast<QObject *>(window->tFocus),
-                            static_cast<QObject *>(window->StatusBar1),
-                            static_cast<QObject *>(window->frmMesajBox)})
+    for (QObject *object : {static_cast<QObject *>(window), static_cast<QObject *>(view->workingPanel()),
+                            static_cast<QObject *>(view->parkingEdit()),
+                            static_cast<QObject *>(view->statusBar()),
+                            static_cast<QObject *>(view->stepWindow())})
         useOwnElement(object);
     nameControls();
-    connect(window->chkSor, &QCheckBox::toggled, this, [this] { m_done = Done::StepBoxToggled; });
-    window->frmMesajBox->installEventFilter(this);
+    const ScreenReaderView::NamedControls controls = view->namedControls();
+    connect(controls.stepMode, &QCheckBox::toggled, this, [this] { m_done = Done::StepBoxToggled; });
+    view->stepWindow()->installEventFilter(this);
 #ifdef Q_OS_LINUX
-    for (TTextSpinBox *box : {window->sToplanacakSayi, window->sBaslangic, window->sBitis, window->sBoyut})
+    for (QAbstractSpinBox *box : {controls.count, controls.rangeStart, controls.rangeEnd, controls.fontSize})
         box->installEventFilter(this);
 #endif
 }
 
 ScreenReaderAccess *ScreenReaderAccess::of(const QObject *object)
 {
-    const TfrmMain *main = windowOf(object);
+    const QWidget *main = windowOf(object);
     return main ? main->findChild<ScreenReaderAccess *>(QString(), Qt::FindDirectChildrenOnly)
                 : nullptr;
 }
 
 void ScreenReaderAccess::nameControls()
 {
-    TfrmMain *w = m_window;
+    const ScreenReaderView::NamedControls c = m_view->namedControls();
     // The spin boxes by the captions beside them.
-    w->sToplanacakSayi->setAccessibleName(w->Label1->text());
-    w->sBaslangic->setAccessibleName(w->Label2->text() + QStringLiteral(u" başlangıcı"));
-    w->sBitis->setAccessibleName(w->Label2->text() + QStringLiteral(u" sonu"));
-    w->sBitis->setAccessibleDescription(QStringLiteral(u"Son değer sayılara dahil değil"));
-    w->sBoyut->setAccessibleName(w->Label11->text());
-    w->chkSor->setAccessibleName(w->Label3->text());
-    w->chkBekle->setAccessibleName(QStringLiteral(u"Enter ile Oynat"));
-    w->lSayilar->setAccessibleName(w->Panel2->caption());
-    w->Panel2->setAccessibleName(w->Panel2->caption());
-    w->Image1->setAccessibleName(QStringLiteral(u"Zorvik logosu"));
+    c.count->setAccessibleName(zorvik::countCaption());
+    c.rangeStart->setAccessibleName(zorvik::rangeStartName());
+    c.rangeEnd->setAccessibleName(zorvik::rangeEndName());
+    c.rangeEnd->setAccessibleDescription(zorvik::rangeEndDescription());
+    c.fontSize->setAccessibleName(zorvik::fontSizeCaption());
+    c.stepMode->setAccessibleName(zorvik::stepModeCaption());
+    c.playback->setAccessibleName(zorvik::playbackBoxName());
+    c.list->setAccessibleName(zorvik::listCaption());
+    c.listPanel->setAccessibleName(zorvik::listCaption());
+    c.logo->setAccessibleName(zorvik::logoName());
 }
 
 void ScreenReaderAccess::exerciseMade()
@@ -373,7 +381,7 @@ void ScreenReaderAccess::focusParking()
     // already says nothing, and the notice speaks. After a step window the
     // main window is made active again once this command is over, and the
     // focus coming back with it says the result.
-    const bool resting = m_window->tFocus->hasFocus() && !m_stepClosed;
+    const bool resting = m_view->parkingEdit()->hasFocus() && !m_stepClosed;
     m_stepClosed = false;
     say(resting ? Say::Notice : Say::NameOnly);
     nameParkedEdit();
@@ -411,7 +419,7 @@ void ScreenReaderAccess::nameParkedEdit()
         return;
     m_announcement = m_result;
     // For readers that keep names.
-    QAccessibleEvent renamed(m_window->tFocus, QAccessible::NameChanged);
+    QAccessibleEvent renamed(m_view->parkingEdit(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
 }
 
@@ -428,23 +436,21 @@ QString ScreenReaderAccess::textOf(Done done) const
 {
     switch (done) {
     case Done::Exercise: {
-        QStringList lines =
-            zorvik::listText(*m_window->lSayilar->document()).split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return QStringLiteral(u"Yeni alıştırma, %1 sayı: %2")
-            .arg(lines.size())
-            .arg(lines.join(QStringLiteral(", ")));
+        const zorvik::NumberList &list = m_view->numberList();
+        QStringList lines;
+        for (int index = 0; index < list.count(); ++index) {
+            const std::string_view line = list.line(index);
+            lines.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
+        }
+        return zorvik::exerciseMadeNotice(lines);
     }
     case Done::Cleared:
-        return m_window->lSayilar->document()->isEmpty() ? QStringLiteral(u"Tahta ve liste sıfırlandı")
-                                                         : QStringLiteral(u"Tahta sıfırlandı");
+        return zorvik::boardClearedNotice(m_view->numberList().isEmpty());
     case Done::Total:
     case Done::Negative: // the refusal is its message box's to say
         return readoutText();
     case Done::StepBoxToggled:
-        return m_window->chkSor->isChecked() ? QStringLiteral(u"Göster ve Bekle işaretli")
-                                             : QStringLiteral(u"Göster ve Bekle işaretli değil");
+        return zorvik::stepModeNotice(m_view->namedControls().stepMode->isChecked());
     case Done::Nothing:
         break;
     }
@@ -457,12 +463,12 @@ QString ScreenReaderAccess::boardText() const
     for (int rod = zorvik::kRods; rod >= 1; --rod) {
         std::array<zorvik::Bead, zorvik::kRows> pictures{};
         for (int row = 0; row < zorvik::kRows; ++row)
-            pictures[static_cast<std::size_t>(row)] = m_window->cell(rod, row)->bead();
+            pictures[static_cast<std::size_t>(row)] = m_view->cell(rod, row)->bead();
         const int digit = zorvik::digitShown(pictures);
         if (digit > 0 || !digits.isEmpty() || rod == 1)
             digits += digit < 0 ? QStringLiteral("?") : QString::number(digit);
     }
-    return QStringLiteral("Soroban: ") + digits;
+    return zorvik::boardName(digits);
 }
 
 QString ScreenReaderAccess::readoutText() const
@@ -473,24 +479,24 @@ QString ScreenReaderAccess::readoutText() const
     QString significant;
     QString all;
     for (int rod = zorvik::kReadoutDigits; rod >= 1; --rod) {
-        const QLabel *label = m_window->digitLabel(rod);
+        const QLabel *label = m_view->digitLabel(rod);
         all += label->text();
         if (lit(label))
             significant += label->text();
     }
     if (!significant.isEmpty())
-        return QStringLiteral("Toplam: ") + significant;
+        return zorvik::readoutName(significant);
     // White digits under a lit millions marker: a total too long for the
     // seven digits, of which they are the last.
-    if (m_window->im2->fillColor() == zorvik::kSignificantDigit)
-        return QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: ") + all;
-    return QStringLiteral(u"Toplam gösterilmiyor");
+    if (m_view->millionsMarker()->fillColor() == zorvik::kSignificantDigit)
+        return zorvik::readoutTooLongName(all);
+    return zorvik::readoutHiddenName();
 }
 
 bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
 {
 #ifdef Q_OS_LINUX
-    if (auto *box = qobject_cast<TTextSpinBox *>(watched)) {
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(watched)) {
         // A step sets the box's text, which moves its caret before Qt tells of
         // the new value. Orca takes a caret move in a spin box before its
         // value as a move by line and reads out a scrap of the text; told of

@@ -3,7 +3,48 @@
 #include <QObject>
 #include <QString>
 
-class TfrmMain;
+class QAbstractSpinBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TBeadCell;
+class TShape;
+namespace zorvik {
+class NumberList;
+}
+
+// What the screen-reader code reads of the main window, and the controls it
+// names. The window is known by it: a control of a window that shows no such
+// view is left to the toolkit.
+class ScreenReaderView {
+public:
+    virtual ~ScreenReaderView() = default;
+
+    // The controls named after the captions beside them, and the few that
+    // have none.
+    struct NamedControls {
+        QAbstractSpinBox *count, *rangeStart, *rangeEnd, *fontSize;
+        QCheckBox *stepMode, *playback;
+        QWidget *list, *listPanel, *logo;
+    };
+
+    virtual NamedControls namedControls() const = 0;
+    // The panel that holds the board and the digit labels.
+    virtual QWidget *workingPanel() const = 0;
+    virtual QWidget *statusBar() const = 0;
+    // The hidden edit where every command parks the focus.
+    virtual QLineEdit *parkingEdit() const = 0;
+    virtual QWidget *stepWindow() const = 0;
+    // The board cell of a rod (1-7, right to left) and a row (0-6, top down).
+    virtual TBeadCell *cell(int rod, int row) const = 0;
+    // The digit label under a rod.
+    virtual QLabel *digitLabel(int rod) const = 0;
+    // Lit over the digit labels when a total reaches the millions.
+    virtual const TShape *millionsMarker() const = 0;
+    // The exercise, as the summation reads it.
+    virtual const zorvik::NumberList &numberList() = 0;
+};
 
 // What a screen reader (AT-SPI on Linux, UI Automation on Windows) finds in
 // the main window. Every control gets a Turkish name; the 49 board cells and
@@ -23,7 +64,8 @@ class TfrmMain;
 class ScreenReaderAccess : public QObject {
     Q_OBJECT
 public:
-    explicit ScreenReaderAccess(TfrmMain *window);
+    // The window is the view's own widget.
+    ScreenReaderAccess(QWidget *window, ScreenReaderView *view);
 
     // Called by the window's routines; the last one before the result is
     // said decides what is said.
@@ -71,7 +113,7 @@ private:
     void nameParkedEdit();
     void sayNameChanged(QObject *element, QString &lastSaid, const QString &now);
 
-    TfrmMain *m_window;
+    ScreenReaderView *m_view;
     QObject *m_board;
     QObject *m_readout;
     QObject *m_noticeAnchor;

@@ -7,6 +7,7 @@
 #include "app/messagepresenter.h"
 #include "app/pictures.h"
 #include "app/platform.h"
+#include "app/statusbar.h"
 #include "app/texts.h"
 #include "board/beadcell.h"
 #include "board/readout.h"
@@ -52,7 +53,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setWindowTitle(zorvik::mainWindowCaption());
     setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
     createControls();
-    m_access = new ScreenReaderAccess(this);
+    m_access = new ScreenReaderAccess(this, this);
     connectHandlers();
     new KeyPreview(this, this); // owned by the window, acts for it alone
 }
@@ -94,6 +95,36 @@ TBeadCell *TfrmMain::cell(int rod, int row) const
 QLabel *TfrmMain::digitLabel(int rod) const
 {
     return m_digitLabels[rod];
+}
+
+ScreenReaderView::NamedControls TfrmMain::namedControls() const
+{
+    return {sToplanacakSayi, sBaslangic, sBitis, sBoyut, chkSor, chkBekle, lSayilar, Panel2, Image1};
+}
+
+QWidget *TfrmMain::workingPanel() const
+{
+    return pnlIslem;
+}
+
+QWidget *TfrmMain::statusBar() const
+{
+    return StatusBar1;
+}
+
+QLineEdit *TfrmMain::parkingEdit() const
+{
+    return tFocus;
+}
+
+QWidget *TfrmMain::stepWindow() const
+{
+    return frmMesajBox;
+}
+
+const TShape *TfrmMain::millionsMarker() const
+{
+    return im2;
 }
 
 void TfrmMain::setDigitColour(int rod, QColor colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/accessibility.h"
 #include "app/panel.h"
 #include "board/beadpattern.h"
 #include "exercise/numberlist.h"
@@ -29,7 +30,10 @@ class TTextSpinBox;
 // settings are the spin boxes, the display mode is the two check boxes and
 // the board is the picture each cell holds. The summation itself is an engine
 // of its own that reaches the window through SummationHost.
-class TfrmMain : public QWidget, private zorvik::SummationHost, private KeyPreviewTarget {
+class TfrmMain : public QWidget,
+                 public ScreenReaderView,
+                 private zorvik::SummationHost,
+                 private KeyPreviewTarget {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
@@ -66,9 +70,9 @@ public:
     TfrmMesajBox *frmMesajBox;
 
     // The board cell of a rod (1-7, right to left) and a row (0-6, top down).
-    TBeadCell *cell(int rod, int row) const;
+    TBeadCell *cell(int rod, int row) const override;
     // The digit label under a rod: s1 .. s7.
-    QLabel *digitLabel(int rod) const;
+    QLabel *digitLabel(int rod) const override;
     // Whether the number list holds the keyboard focus (typing state).
     bool listHoldsFocus() const override;
     const zorvik::Summation &summation() const { return m_summation; }
@@ -113,7 +117,15 @@ private:
     void setListFontSize(std::int32_t points);
     void setDigitColour(int rod, QColor colour);
 
-    // What the summation reads and changes.
+    // What screen readers are told of.
+    NamedControls namedControls() const override;
+    QWidget *workingPanel() const override;
+    QWidget *statusBar() const override;
+    QLineEdit *parkingEdit() const override;
+    QWidget *stepWindow() const override;
+    const TShape *millionsMarker() const override;
+
+    // What the summation reads and changes; screen readers read it too.
     const zorvik::NumberList &numberList() override;
     bool stepMode() override;
     void setStepMode(bool ticked) override;

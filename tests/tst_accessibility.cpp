@@ -237,7 +237,7 @@ void TestAccessibility::runningTotalsAreSaidOnce()
         }
     };
     w->setPresenter(&boxes);
-    FakePause pause;
+    FakePause pause{*w.window};
     pause.duringPause = [](int) { QCoreApplication::processEvents(); };
     w->lSayilar->setPlainText(QStringLiteral("57\n130\n"));
     (steps ? w->chkSor : w->chkBekle)->setChecked(true);

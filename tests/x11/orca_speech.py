@@ -26,6 +26,7 @@ import threading
 import time
 import tty
 
+from desktop_test import Failure, wait_for
 from xvfb import start_xvfb
 
 # The keys of each action and all that Orca may say then besides the keys'
@@ -79,21 +80,6 @@ INNER = "ZORVIK_ORCA_INNER"
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
 TOOLS = ("dbus-run-session", "openbox", "xdotool", "xprop", "pulseaudio", "speech-dispatcher",
          "orca")
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, timeout=WAIT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(0.05)
 
 
 def is_socket(path):

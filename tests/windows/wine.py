@@ -335,7 +335,8 @@ def check_program(prefix, exe, wininfo):
         server.xdotool("keyup", "Return")
         if program.poll() is not None:
             raise Failure(f"the program ended ({program.returncode}) under a held Enter")
-        board.wait_for("the playback to end with the total", lambda n, y: "Y" in y)
+        # Still drawing: the board shows a total and the window answers.
+        board.wait_for("a total on the board after the held Enter", lambda n, y: "Y" in y)
         print("  held Enter during a playback: the program lives")
 
         # Closed during a playback: it ends cleanly once the playback is over.
@@ -352,10 +353,6 @@ def check_program(prefix, exe, wininfo):
     finally:
         server.close()
         subprocess.run(["wineserver", "-k"], env=wine_env(prefix), check=False)
-
-
-def run_tool(server, *command):
-    return subprocess.run(command, env=server.env(), capture_output=True, text=True).stdout
 
 
 def click(server, main, point):

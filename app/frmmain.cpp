@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
 
-#include "app/accessibility.h"
+#include "access/screenreader.h"
 #include "app/colours.h"
 #include "app/frmmesajbox.h"
 #include "app/listtext.h"
@@ -102,6 +102,18 @@ ScreenReaderView::NamedControls TfrmMain::namedControls() const
     return {sToplanacakSayi, sBaslangic, sBitis, sBoyut, chkSor, chkBekle, lSayilar, Panel2, Image1};
 }
 
+ScreenReaderView::Captions TfrmMain::captions() const
+{
+    return {zorvik::countCaption(), zorvik::rangeCaption(), zorvik::fontSizeCaption(),
+            zorvik::stepModeCaption(), zorvik::listCaption()};
+}
+
+ScreenReaderView::Kinds TfrmMain::kinds() const
+{
+    return {&TPanel::staticMetaObject, &TStatusBar::staticMetaObject,
+            &TfrmMesajBox::staticMetaObject};
+}
+
 QWidget *TfrmMain::workingPanel() const
 {
     return pnlIslem;
@@ -122,9 +134,14 @@ QWidget *TfrmMain::stepWindow() const
     return frmMesajBox;
 }
 
-const TShape *TfrmMain::millionsMarker() const
+bool TfrmMain::digitLit(int rod) const
 {
-    return im2;
+    return digitLabel(rod)->palette().color(QPalette::WindowText) == zorvik::kSignificantDigit;
+}
+
+bool TfrmMain::millionsLit() const
+{
+    return im2->fillColor() == zorvik::kSignificantDigit;
 }
 
 void TfrmMain::setDigitColour(int rod, QColor colour)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/accessibility.h"
+#include "access/screenreaderview.h"
 #include "app/panel.h"
 #include "board/beadpattern.h"
 #include "exercise/numberlist.h"
@@ -119,11 +119,14 @@ private:
 
     // What screen readers are told of.
     NamedControls namedControls() const override;
+    Captions captions() const override;
+    Kinds kinds() const override;
     QWidget *workingPanel() const override;
     QWidget *statusBar() const override;
     QLineEdit *parkingEdit() const override;
     QWidget *stepWindow() const override;
-    const TShape *millionsMarker() const override;
+    bool digitLit(int rod) const override;
+    bool millionsLit() const override;
 
     // What the summation reads and changes; screen readers read it too.
     const zorvik::NumberList &numberList() override;

@@ -4,8 +4,7 @@
 // the status bar's notice reads out. x11/orca_speech.py hears Orca say them.
 #include "testsupport.h"
 
-#include "app/accessibility.h"
-#include "app/texts.h"
+#include "access/screenreader.h"
 #include "exercise/textspinbox.h"
 
 #include <QAccessible>

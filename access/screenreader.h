@@ -1,50 +1,9 @@
 #pragma once
 
+#include "access/screenreaderview.h"
+
 #include <QObject>
 #include <QString>
-
-class QAbstractSpinBox;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QWidget;
-class TBeadCell;
-class TShape;
-namespace zorvik {
-class NumberList;
-}
-
-// What the screen-reader code reads of the main window, and the controls it
-// names. The window is known by it: a control of a window that shows no such
-// view is left to the toolkit.
-class ScreenReaderView {
-public:
-    virtual ~ScreenReaderView() = default;
-
-    // The controls named after the captions beside them, and the few that
-    // have none.
-    struct NamedControls {
-        QAbstractSpinBox *count, *rangeStart, *rangeEnd, *fontSize;
-        QCheckBox *stepMode, *playback;
-        QWidget *list, *listPanel, *logo;
-    };
-
-    virtual NamedControls namedControls() const = 0;
-    // The panel that holds the board and the digit labels.
-    virtual QWidget *workingPanel() const = 0;
-    virtual QWidget *statusBar() const = 0;
-    // The hidden edit where every command parks the focus.
-    virtual QLineEdit *parkingEdit() const = 0;
-    virtual QWidget *stepWindow() const = 0;
-    // The board cell of a rod (1-7, right to left) and a row (0-6, top down).
-    virtual TBeadCell *cell(int rod, int row) const = 0;
-    // The digit label under a rod.
-    virtual QLabel *digitLabel(int rod) const = 0;
-    // Lit over the digit labels when a total reaches the millions.
-    virtual const TShape *millionsMarker() const = 0;
-    // The exercise, as the summation reads it.
-    virtual const zorvik::NumberList &numberList() = 0;
-};
 
 // What a screen reader (AT-SPI on Linux, UI Automation on Windows) finds in
 // the main window. Every control gets a Turkish name; the 49 board cells and
@@ -59,8 +18,9 @@ public:
 // events for labels before reading them, Qt's AT-SPI bridge sends them
 // without the name, and its UI Automation bridge sends them for combo boxes
 // only. So a result is said by the focus coming to the hidden edit where it
-// does, and otherwise by a notice in the status bar, which Orca reads out
-// whenever one appears, wherever the focus is.
+// does, and otherwise by a notice in the status bar, which each system's
+// readers are told of in their own way (readerbridge.h), wherever the focus
+// is. Which of the two says a result is decided here alone.
 class ScreenReaderAccess : public QObject {
     Q_OBJECT
 public:
@@ -99,6 +59,7 @@ signals:
     void noticeShown(const QString &text);
 
 protected:
+    // The step window's showing and hiding.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+
+class QAbstractSpinBox;
+class QObject;
+class QString;
+
+// The little that differs between the bridges that carry the elements to a
+// screen reader: AT-SPI on Linux (readerbridge_atspi.cpp) and UI Automation
+// on Windows (readerbridge_uia.cpp). What is said, and when, is decided
+// elsewhere, once for both.
+namespace zorvik::readerbridge {
+
+// Has readers say a result wherever the focus is. The notice element is the
+// one that shows it, and already gives the text as its name.
+void sayNotice(QObject *notice, const QString &text);
+
+// Readies the spin boxes for readers that step them with the arrow keys. The
+// filter it installs is owned by owner.
+void prepareSpinBoxes(const QList<QAbstractSpinBox *> &boxes, QObject *owner);
+
+} // namespace zorvik::readerbridge

@@ -1,0 +1,57 @@
+#include "access/readerbridge.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+
+// A step sets the box's text, which moves its caret before Qt tells of the
+// new value. Orca takes a caret move in a spin box before its value as a
+// move by line and reads out a scrap of the text; told of the value first,
+// it says the value alone, which it asks for once the step is done.
+class ValueBeforeCaret : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+                || key == Qt::Key_PageDown) {
+                QAccessibleValueChangeEvent changed(watched, QVariant());
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+namespace zorvik::readerbridge {
+
+void sayNotice(QObject *notice, const QString &)
+{
+    // Orca reads out a notification in a status bar whenever one appears,
+    // with no role word and no check for a repeat. The name changes first,
+    // for readers that keep names.
+    QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent gone(notice, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&gone);
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void prepareSpinBoxes(const QList<QAbstractSpinBox *> &boxes, QObject *owner)
+{
+    auto *filter = new ValueBeforeCaret(owner);
+    for (QAbstractSpinBox *box : boxes)
+        box->installEventFilter(filter);
+}
+
+} // namespace zorvik::readerbridge

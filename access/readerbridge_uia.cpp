@@ -1,0 +1,25 @@
+#include "access/readerbridge.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+
+namespace zorvik::readerbridge {
+
+void sayNotice(QObject *notice, const QString &text)
+{
+    // Qt's UI Automation bridge turns a value change that carries text into a
+    // notification event (UiaRaiseNotificationEvent, "important, most
+    // recent"), which NVDA and Narrator speak from the program that has the
+    // focus, wherever the focus is within it. An element's appearing, which
+    // Orca reads, is passed on to no UI Automation client.
+    QAccessibleValueChangeEvent notification(notice, text);
+    QAccessible::updateAccessibility(&notification);
+}
+
+void prepareSpinBoxes(const QList<QAbstractSpinBox *> &, QObject *)
+{
+    // UI Automation reads a spin box's value as the event is raised, so the
+    // event must follow the step, as Qt sends it: nothing to add.
+}
+
+} // namespace zorvik::readerbridge

@@ -45,6 +45,7 @@ ScreenReaderAccess::ScreenReaderAccess(QWidget *window, ScreenReaderView *view)
     const ScreenReaderView::NamedControls controls = view->namedControls();
     connect(controls.stepMode, &QCheckBox::toggled, this, [this] { m_done = Done::StepBoxToggled; });
     view->stepWindow()->installEventFilter(this);
+    view->parkingEdit()->installEventFilter(this);
     zorvik::readerbridge::prepareSpinBoxes(
         {controls.count, controls.rangeStart, controls.rangeEnd, controls.fontSize}, this);
 }
@@ -95,6 +96,7 @@ void ScreenReaderAccess::totalShown(qint64 total)
 void ScreenReaderAccess::announce()
 {
     m_stepClosed = false;
+    m_focusBackEarly = false;
     say(Say::Notice);
     nameParkedEdit();
 }
@@ -104,9 +106,12 @@ void ScreenReaderAccess::focusParking()
     // Coming to the hidden edit, the focus says its name; one that rests there
     // already says nothing, and the notice speaks. After a step window the
     // main window is made active again once this command is over, and the
-    // focus coming back with it says the result.
-    const bool resting = m_view->parkingEdit()->hasFocus() && !m_stepClosed;
+    // focus coming back with it says the result: unless the system gave the
+    // main window activation back as the step window closed (Windows does),
+    // when the focus came back before the result and said an old one.
+    const bool resting = m_view->parkingEdit()->hasFocus() && (!m_stepClosed || m_focusBackEarly);
     m_stepClosed = false;
+    m_focusBackEarly = false;
     say(resting ? Say::Notice : Say::NameOnly);
     nameParkedEdit();
 }
@@ -211,9 +216,14 @@ QString ScreenReaderAccess::readoutText() const
 
 bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
 {
-    // The step window. The main window is not asked which one that is: the
-    // step window still gets events while the main window's destructor
-    // deletes it, and the main window is then no longer whole.
+    // The parked edit or the step window. The main window is not asked which
+    // one that is: the step window still gets events while the main window's
+    // destructor deletes it, and the main window is then no longer whole.
+    if (qobject_cast<QLineEdit *>(watched)) {
+        if (event->type() == QEvent::FocusIn && m_stepClosed)
+            m_focusBackEarly = true;
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Show) {
         // The running total is said before the message, once a step has been
         // closed: before the first it is the message's own number. Said here,
@@ -225,6 +235,7 @@ bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
         QAccessible::updateAccessibility(&alert);
     } else if (event->type() == QEvent::Hide) {
         m_stepClosed = true;
+        m_focusBackEarly = false;
     }
     return QObject::eventFilter(watched, event);
 }

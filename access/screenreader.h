@@ -59,7 +59,8 @@ signals:
     void noticeShown(const QString &text);
 
 protected:
-    // The step window's showing and hiding.
+    // The step window's showing and hiding, and the focus coming back to
+    // the parked edit.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -86,6 +87,9 @@ private:
     // A step window has closed since the summation began: the running total
     // shown before the next one is said first.
     bool m_stepClosed = false;
+    // The focus has come back to the parked edit since the last step window
+    // closed, before the summation parked it.
+    bool m_focusBackEarly = false;
     QString m_boardSaid;
     QString m_readoutSaid;
 };

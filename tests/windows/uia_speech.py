@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""What NVDA and Narrator are told of each command, from the real zorvik.exe
+under Wine.
+
+    uia_speech.py PREFIX ZORVIK.EXE STANDIN.DLL UIACLIENT.EXE WININFO.EXE
+
+Runs the program on a private Xvfb with openbox, in a copy of the Wine
+prefix whose UIAutomationCore.dll is the stand-in (uiacore_standin.cpp): it
+tells the program that a screen reader listens and writes down every
+notification the program raises and every element the focus comes to, by
+name. uiaclient.exe first asks the window for its UI Automation root, as a
+screen reader does at start. Then each row of STEPS sends its keys or
+clicks, and the events it raised must be the row's: the notifications
+exactly, in order and once each; the focus names in order among the focus
+events. A result said by the focus arriving raises no notification.
+
+Prints "SKIPPED: ..." and exits 0 only when Wine or Xvfb is missing.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from wine import (MAIN_TITLE, PLAY_BUTTON, STEP_BOX, STEP_TITLE, click,  # noqa: E402
+                  windows_view, wine_env, wineserver_wait)
+sys.path.insert(0, os.path.join(HERE, "..", "x11"))
+from desktop_test import Failure, Skip, XServer, wait_for  # noqa: E402
+
+# Each action: xdotool keys, or a click on "step box", "play" or "Devam";
+# then what it raises: "notify TEXT", "focus NAME" or "said TEXT" (one of the
+# two). <a> takes a number from what is raised, {a} is that number, {sum} is
+# a + b. The phrases are the ones Orca says (tests/x11/orca_speech.py):
+# where Orca hears a notice appear, a UI Automation client gets a
+# notification; where Orca hears the focus arrive, so does it.
+STEPS = [
+    ("space", ["focus Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus comes to the parked edit
+    ("Return", ["notify Toplam: {sum}"]),  # it rests there from here on
+    ("Return", ["notify Toplam: {sum}"]),  # the same total, said again
+    ("space", ["notify Yeni alıştırma, 2 sayı: <a>, <b>"]),
+    ("Escape", ["notify Tahta ve liste sıfırlandı"]),
+    ("Tab", ["focus Kaç Sayı Hesaplanacak"]),
+    ("Escape", ["notify Tahta ve liste sıfırlandı"]),  # the focus stays on the spin box
+    ("Tab Tab Tab Tab Tab", ["focus Başlat"]),
+    ("Escape", ["notify Tahta ve liste sıfırlandı"]),  # and on a button
+    ("space", ["focus Yeni alıştırma, 2 sayı: <a>, <b>"]),
+    ("Return", ["notify Toplam: {sum}"]),
+    # Ticked with the mouse: the focus comes back to the parked edit.
+    ("step box", ["focus Göster ve Bekle işaretli"]),
+    # "Devam" is clicked: under Wine, openbox may give the keyboard back to
+    # the main window while the step window is up, which Windows does not.
+    ("Return", ["focus Devam"]),  # the first step: its message is its number
+    ("Devam", ["notify Toplam: {sum}", "focus Devam"]),  # the running total first
+    # The main window again. Windows gives it activation back as the step
+    # window closes, before the summation has parked the focus, which then
+    # says an old result: the new one comes as a notification. Where the
+    # activation comes later, the focus arriving says it.
+    ("Devam", ["said Toplam: {sum}"]),
+    ("step box", ["focus Göster ve Bekle işaretli değil"]),
+    # A playback: each running total as the board shows it, then the focus
+    # comes back from the button to the parked edit, which names the total.
+    ("play", ["notify Toplam: {a}", "notify Toplam: {sum}", "focus Toplam: {sum}"]),
+    # Enter after "Oynat" plays again; the focus rests on the parked edit, so
+    # the last total, said as the board shows it, is not said again.
+    ("Return", ["notify Toplam: {a}", "notify Toplam: {sum}"]),
+    ("Escape", ["notify Tahta ve liste sıfırlandı"]),
+]
+
+DEVAM_BUTTON = (8 + 52, 72 + 17)  # in the step window's client area
+WAIT = 30.0  # the longest any one row may take to raise its events
+SETTLE = 1.0  # seconds without a new event: the row has raised all it will
+GLUE = 2.5  # a playback's two-second pause can fall between two events
+
+
+def phrase_pattern(template, known):
+    pattern = ""
+    for piece in re.split(r"(<\w+>|\{\w+\})", template):
+        if piece.startswith("<"):
+            pattern += rf"(?P<{piece[1:-1]}>-?\d+)"
+        elif piece.startswith("{"):
+            pattern += re.escape(str(known[piece[1:-1]]))
+        else:
+            pattern += re.escape(piece)
+    return re.compile(pattern)
+
+
+def match_row(events, templates, known):
+    """The numbers taken if the row's events are all there: every
+    notification of the row in order with none besides, every focus name in
+    order among the focus events. None while something is still missing;
+    raises Failure when what was raised can no longer become the row."""
+    taken = dict(known)
+    notified = [e for e in events if e.startswith("notify ")]
+    said_by_notice = any(phrase_pattern("notify " + t[5:], taken).fullmatch(e)
+                         for t in templates if t.startswith("said ") for e in notified)
+    templates = [("notify " if said_by_notice else "focus ") + t[5:] if t.startswith("said ")
+                 else t for t in templates]
+    focused = [e for e in events if e.startswith("focus ")]
+    want_notified = [t for t in templates if t.startswith("notify ")]
+    want_focused = [t for t in templates if t.startswith("focus ")]
+    for index, event in enumerate(notified):
+        if index >= len(want_notified):
+            raise Failure(f"raised more than the row's notifications: {events}")
+        match = phrase_pattern(want_notified[index], taken).fullmatch(event)
+        if not match:
+            raise Failure(f"raised '{event}' where '{want_notified[index]}' was due: {events}")
+        taken.update({k: int(v) for k, v in match.groupdict().items()})
+    if len(notified) < len(want_notified):
+        return None
+    start = 0
+    for template in want_focused:
+        for index in range(start, len(focused)):
+            match = phrase_pattern(template, taken).fullmatch(focused[index])
+            if match:
+                taken.update({k: int(v) for k, v in match.groupdict().items()})
+                start = index + 1
+                break
+        else:
+            return None
+    return taken
+
+
+class Events:
+    """The stand-in's file, read as it grows."""
+
+    def __init__(self, path):
+        self.path, self.read_to, self.last_change = path, 0, time.monotonic()
+
+    def new(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.read_to)
+                data = f.read()
+        except FileNotFoundError:
+            return []
+        end = data.rfind(b"\n") + 1
+        if end:
+            self.read_to += end
+            self.last_change = time.monotonic()
+        return data[:end].decode("utf-8", "replace").splitlines()
+
+
+def copy_prefix(prefix, into, standin):
+    """The shared prefix, linked rather than copied (it is most of a
+    gigabyte), with its own registry files and the stand-in in place of
+    Wine's UIAutomationCore."""
+    shutil.copytree(prefix, into, symlinks=True, copy_function=os.link,
+                    ignore=shutil.ignore_patterns("wineserver"))
+    for name in os.listdir(into):
+        if name.endswith(".reg"):
+            os.unlink(os.path.join(into, name))
+            shutil.copy2(os.path.join(prefix, name), os.path.join(into, name))
+    target = os.path.join(into, "drive_c", "windows", "system32", "uiautomationcore.dll")
+    os.unlink(target)
+    shutil.copy(standin, target)
+
+
+def act(server, main, action, prefix, wininfo):
+    if action == "step box":
+        click(server, main, STEP_BOX)
+    elif action == "play":
+        click(server, main, PLAY_BUTTON)
+    elif action == "Devam":
+        # Where Windows has the step window's client area: openbox's frame
+        # around a Wine window says nothing of it.
+        server.shown_window(STEP_TITLE)
+        _, (step,) = windows_view(prefix, server, wininfo, STEP_TITLE)
+        left, top = step["client"][:2]
+        server.xdotool("mousemove", "--sync", str(left + DEVAM_BUTTON[0]),
+                       str(top + DEVAM_BUTTON[1]), "click", "1")
+    else:
+        server.xdotool("key", "--delay", "100", *action.split())
+
+
+def check(prefix, exe, standin, client, wininfo):
+    if not shutil.which("wine"):
+        raise Skip("wine not found (scripts/windows.sh installs it)")
+    work = tempfile.mkdtemp(prefix="zorvik-uia-")
+    own_prefix = os.path.join(work, "prefix")
+    server = XServer((1280, 1024))
+    env = None
+    try:
+        copy_prefix(prefix, own_prefix, standin)
+        server.start_window_manager()
+        env = wine_env(own_prefix, server.display)
+        env["WINEDLLOVERRIDES"] += ";uiautomationcore=n"
+        log = os.path.join(work, "events.txt")
+        env["ZORVIK_UIA_EVENTS"] = log
+        program = server.start(["wine", exe], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        main = server.shown_window(MAIN_TITLE)
+        # A screen reader asks for the window's root when it meets it.
+        asked = subprocess.run(["wine", client, MAIN_TITLE], env=env, timeout=60,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if asked.returncode != 0:
+            raise Failure(f"uiaclient could not ask the window ({asked.returncode})")
+        events = Events(log)
+        known = {}
+        for action, templates in STEPS:
+            time.sleep(SETTLE)
+            leftover = events.new()
+            if leftover:
+                raise Failure(f"before {action}: raised {leftover}")
+            act(server, main, action, own_prefix, wininfo)
+            heard, taken = [], []
+
+            def done():
+                heard.extend(events.new())
+                result = match_row(heard, templates, known)
+                if result is not None:
+                    taken[:] = [result]
+                return result is not None
+            try:
+                wait_for(f"{action}: {templates}", done, timeout=WAIT)
+            except Failure as failure:
+                raise Failure(f"{action}: {failure}; raised {heard}")
+            # Nothing more may follow: no result is raised twice.
+            while time.monotonic() - events.last_change < (GLUE if action in ("play", "Return")
+                                                           else SETTLE):
+                time.sleep(0.1)
+                heard.extend(events.new())
+            result = match_row(heard, templates, known)
+            if result is None:
+                raise Failure(f"{action}: raised {heard}")
+            known.update(result)
+            if "a" in known and "b" in known:
+                known["sum"] = known["a"] + known["b"]
+            print(f"  {action}: {' | '.join(heard)}")
+            if program.poll() is not None:
+                raise Failure(f"the program ended ({program.returncode})")
+        print(f"PASS: {len(STEPS)} actions raised what a screen reader speaks")
+    finally:
+        server.close()
+        if env:
+            subprocess.run(["wineserver", "-k"], env=env, check=False)
+            wineserver_wait(env)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 6:
+        sys.exit(__doc__)
+    try:
+        check(os.path.abspath(sys.argv[1]), *sys.argv[2:])
+    except Skip as skip:
+        print(f"SKIPPED: {skip}")
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        sys.exit(1)

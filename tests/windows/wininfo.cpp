@@ -20,6 +20,10 @@
 // window manager calls the extended frame bounds. Wine has no such call and
 // reports the Windows 10 metrics, so there the seen frame is worked out as
 // Windows 10 draws it, which is also what Qt places a window by.
+// A frame without a sizing border (the step window's) is thinner under
+// Wine than the borders taken off, so what is worked out for it lies a pixel
+// inside the client area on the left, right and bottom: Qt's reckoning, not
+// the frame Wine draws.
 
 #include <windows.h>
 

@@ -28,9 +28,14 @@ QRect scaled(QRect r, double f)
 
 } // namespace
 
+// Its size is fixed, so its frame is the thin one that cannot be sized: Qt
+// gives a Windows tool window a sizing border, which Windows draws and offers
+// sizing cursors at, unless it is told the size is fixed. X11 ignores that
+// hint; there the window manager frames the window by its fixed size.
 TfrmMesajBox::TfrmMesajBox(QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmMesajBox"));
     setWindowTitle(zorvik::stepWindowCaption());

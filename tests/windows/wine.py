@@ -241,7 +241,8 @@ def stack_reserve(exe):
 
 def windows_view(prefix, server, wininfo, *titles):
     """What Windows says of the screen and of the windows with these titles:
-    (screen, [window or None]), each a dict of wininfo's numbers."""
+    (screen, [window or None]), each a dict of wininfo's numbers: flags as
+    booleans, style bits as integers."""
     work = tempfile.mkdtemp(prefix="zorvik-wininfo-")
     try:
         subprocess.run(["wine", wininfo, "info.txt", *titles], cwd=work, timeout=60,
@@ -261,9 +262,20 @@ def windows_view(prefix, server, wininfo, *titles):
         numbers = [int(w) for w in words[3:7] + words[8:12]]
         window = {"outer": numbers[0:4], "client": numbers[4:8]}
         for name, value in zip(words[12::2], words[13::2]):
-            window[name] = value == "1"
+            window[name] = int(value, 16) if value.startswith("0x") else value == "1"
         windows.append(window)
     return screen, windows
+
+
+# The style bits that make a window's frame and its title bar's buttons.
+FRAME_STYLES = {"WS_CAPTION": 0x00C00000, "WS_SYSMENU": 0x00080000,
+                "WS_THICKFRAME": 0x00040000, "WS_MINIMIZEBOX": 0x00020000,
+                "WS_MAXIMIZEBOX": 0x00010000}
+SIZING = {"WS_THICKFRAME", "WS_MINIMIZEBOX", "WS_MAXIMIZEBOX"}
+
+
+def frame_styles(window):
+    return {name for name, bits in FRAME_STYLES.items() if window["style"] & bits == bits}
 
 
 def check_program(prefix, exe, wininfo):
@@ -286,7 +298,8 @@ def check_program(prefix, exe, wininfo):
                 screen[1] + max(0, screen[3] // 2 - height // 2))
         print(f"  Windows: screen {screen[2]}x{screen[3]}, main window outer "
               f"{width}x{height} at ({left}, {top}), centred is {want}, client "
-              f"{window['client'][2]}x{window['client'][3]}")
+              f"{window['client'][2]}x{window['client'][3]}, style {window['style']:#010x} "
+              f"exstyle {window['exstyle']:#010x}")
         x_frame = server.frame_extents(main["id"])
         if x_frame:
             print(f"  X11: openbox's frame {x_frame} around the client at "
@@ -296,6 +309,8 @@ def check_program(prefix, exe, wininfo):
                           f"{window['client'][3]}, expected 1148x528")
         if (left, top) != want:
             raise Failure(f"main window's outer corner at ({left}, {top}), centred is {want}")
+        if SIZING - frame_styles(window):
+            raise Failure(f"the main window lacks {sorted(SIZING - frame_styles(window))}")
 
         board = Board(server, main)
         server.xdotool("key", "space")
@@ -312,13 +327,24 @@ def check_program(prefix, exe, wininfo):
         server.xdotool("key", "space", "Return")
         server.shown_window(STEP_TITLE)
         _, (step,) = windows_view(prefix, server, wininfo, STEP_TITLE)
-        print(f"  Windows: step window outer at ({step['outer'][0]}, {step['outer'][1]}), "
-              f"topmost {step['topmost']}, tool window {step['tool']}, owned {step['owned']}")
+        print(f"  Windows: step window outer {step['outer'][2]}x{step['outer'][3]} at "
+              f"({step['outer'][0]}, {step['outer'][1]}), client {step['client'][2]}x"
+              f"{step['client'][3]}, topmost {step['topmost']}, tool window {step['tool']}, "
+              f"owned {step['owned']}, style {step['style']:#010x} "
+              f"exstyle {step['exstyle']:#010x}")
         if step["outer"][:2] != [10, 10]:
             raise Failure(f"step window's outer corner at {tuple(step['outer'][:2])}, "
                           "expected (10, 10)")
+        if step["client"][2:] != [371, 114]:
+            raise Failure(f"step window client area {step['client'][2]}x{step['client'][3]}, "
+                          "expected 371x114")
         if not (step["topmost"] and step["tool"] and step["owned"]):
             raise Failure("the step window is not an owned, always-on-top tool window")
+        # A thin frame that cannot be sized, under a title bar with only the
+        # close button.
+        if frame_styles(step) & SIZING or {"WS_CAPTION", "WS_SYSMENU"} - frame_styles(step):
+            raise Failure(f"the step window's frame has {sorted(frame_styles(step))}, "
+                          "expected WS_CAPTION and WS_SYSMENU alone")
         for _ in range(2):  # "Devam" for each of the exercise's two numbers
             server.xdotool("key", "Return")
             time.sleep(0.5)

@@ -44,10 +44,22 @@ STEPS = [
     ("Up", ["3"]), ("Up", ["4"]), ("Up", ["5"]),
     ("Down", ["4"]), ("Down", ["3"]), ("Down", ["2"]),
     ("Escape", ["Tahta ve liste sıfırlandı"]),  # the focus stays on the spin box
-    ("Tab Tab Tab", ["...", "Font Boyutu 40"]),
+    # Orca keeps quiet about a value it has just said, even of another box:
+    # the range's start goes down first, away from the count's 2.
+    ("Tab", ["Sayı Aralığı başlangıcı 1"]),
+    ("Down", ["0"]), ("Up", ["1"]),
+    ("Tab", ["Sayı Aralığı sonu 200", "Son değer sayılara dahil değil"]),
+    ("Up", ["201"]), ("Down", ["200"]),
+    ("Tab", ["Font Boyutu 40"]),
     ("Up", ["41"]),
     ("Tab Tab", ["...", "Başlat"]),
     ("Escape", ["Tahta ve liste sıfırlandı"]),  # and on a button
+    # A total of 0 is a total, not a refused negative one.
+    ("Tab", ["Sonuç Göster"]),
+    ("Tab", ["Hesaplanacak Sayılar"]),
+    ("5 Return minus 5 Tab", ["Sıfırla"]),
+    ("Return", ["Toplam: 0"]),
+    ("Return", ["Toplam: 0"]),
     ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),
     ("shift+Tab", ["Göster ve Bekle"]),
     # Orca may say that it found no place to click, and clicks all the same.
@@ -55,6 +67,7 @@ STEPS = [
     ("Return", ["uyarı Bilgi", "{a} hesaplandı", "Devam"]),
     ("Return", ["Toplam: {sum}", "uyarı Bilgi", "{b} hesaplandı", "Devam"]),
     ("Return", ["Zorvik v1.0", "Toplam: {sum}"]),  # the main window again
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus rests there after the steps
     ("shift+Tab", ["Göster ve Bekle"]),
     ("KP_Divide", ["...", "Göster ve Bekle işaretli değil"]),
     # A playback ends by parking the focus: coming from elsewhere, it names
@@ -68,7 +81,7 @@ STEPS = [
 
 # What Orca adds to a phrase: the role of what it reads, in Turkish, and a
 # full stop.
-ROLES = ("etiket", "düğme", "çevirme düğmesi", "çerçeve", "denetim kutusu işaretli",
+ROLES = ("etiket", "düğme", "çevirme düğmesi", "çerçeve", "metin", "denetim kutusu işaretli",
          "denetim kutusu işaretli değil")
 # Words that would mean something was read out in English.
 ENGLISH = re.compile(r"\b(label|push button|button|alert|spin button|check box|notification|"

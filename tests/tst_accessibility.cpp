@@ -167,6 +167,9 @@ void TestAccessibility::commandIsSaid_data()
     // The message box says the refusal.
     QTest::newRow("negative total") << "-5\n2\n" << "tFocus" << "Enter"
                                     << QStringLiteral(u"Toplam gösterilmiyor") << QStringList{};
+    // 0 is a total like any other, not a refused one.
+    const QString zero = QStringLiteral("Toplam: 0");
+    QTest::newRow("total of 0") << "5\n-5\n" << "tFocus" << "Enter" << zero << QStringList{zero};
     const QString long7 = QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: 9999999");
     QTest::newRow("eight digits") << "99999999\n" << "tFocus" << "Enter" << long7
                                   << QStringList{long7};
@@ -211,18 +214,23 @@ void TestAccessibility::commandIsSaid()
 void TestAccessibility::runningTotalsAreSaidOnce_data()
 {
     QTest::addColumn<bool>("steps");
-    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<int>("rounds");          // Enter pressed, the focus resting in between
+    QTest::addColumn<QStringList>("notices"); // of the last round
 
     // The first step's total is its message's number, and the last one is
     // said again by the focus coming back to the parked edit.
-    QTest::newRow("steps") << true << QStringList{QStringLiteral("Toplam: 187")};
-    QTest::newRow("playback") << false
+    QTest::newRow("steps") << true << 1 << QStringList{QStringLiteral("Toplam: 187")};
+    QTest::newRow("playback") << false << 1
                               << QStringList{QStringLiteral("Toplam: 57"), QStringLiteral("Toplam: 187")};
+    // Said as the first: the closed step windows of one round are no reason
+    // for the next command to keep quiet or speak early.
+    QTest::newRow("steps, twice") << true << 2 << QStringList{QStringLiteral("Toplam: 187")};
 }
 
 void TestAccessibility::runningTotalsAreSaidOnce()
 {
     QFETCH(bool, steps);
+    QFETCH(int, rounds);
     QFETCH(QStringList, notices);
     WindowFixture w;
     Notices noticed(w);
@@ -241,8 +249,12 @@ void TestAccessibility::runningTotalsAreSaidOnce()
     w->lSayilar->setPlainText(QStringLiteral("57\n130\n"));
     (steps ? w->chkSor : w->chkBekle)->setChecked(true);
     w->tFocus->setFocus();
-    press(w, Qt::Key_Return);
-    QTRY_VERIFY(w->tFocus->hasFocus());
+    for (int round = 0; round < rounds; ++round) {
+        noticed.clear();
+        shown.clear();
+        press(w, Qt::Key_Return);
+        QTRY_VERIFY(w->tFocus->hasFocus());
+    }
     QCOMPARE(QStringList(noticed), notices);
     QCOMPARE(nameOf(w->tFocus), QStringLiteral("Toplam: 187"));
     if (steps) {

@@ -44,14 +44,26 @@ class Skip(Exception):
     pass
 
 
-def wait_for(what, probe, timeout=WAIT):
-    deadline = time.monotonic() + timeout
+def wait_for(what, probe, timeout=WAIT, progress=None, cap=None):
+    """Polls probe until it holds, for timeout seconds. Given progress, a
+    reading that changes while the awaited thing is still on its way, the
+    timeout counts from its last change instead, up to cap seconds in all:
+    a busy machine is slow but keeps changing it, a hung one does not."""
+    start = time.monotonic()
+    deadline = start + timeout
+    seen = progress() if progress else None
     while True:
         value = probe()
         if value:
             return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        now = time.monotonic()
+        if progress:
+            reading = progress()
+            if reading != seen:
+                seen, deadline = reading, min(now + timeout, start + cap)
+        if now > deadline:
+            idle = f" ({timeout:.0f} s without progress)" if progress and now < start + cap else ""
+            raise Failure(f"timed out after {now - start:.0f} s{idle} waiting for {what}")
         time.sleep(0.05)
 
 

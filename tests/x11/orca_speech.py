@@ -44,10 +44,22 @@ STEPS = [
     ("Up", ["3"]), ("Up", ["4"]), ("Up", ["5"]),
     ("Down", ["4"]), ("Down", ["3"]), ("Down", ["2"]),
     ("Escape", ["Tahta ve liste sıfırlandı"]),  # the focus stays on the spin box
-    ("Tab Tab Tab", ["...", "Font Boyutu 40"]),
+    # Orca keeps quiet about a value it has just said, even of another box:
+    # the range's start goes down first, away from the count's 2.
+    ("Tab", ["Sayı Aralığı başlangıcı 1"]),
+    ("Down", ["0"]), ("Up", ["1"]),
+    ("Tab", ["Sayı Aralığı sonu 200", "Son değer sayılara dahil değil"]),
+    ("Up", ["201"]), ("Down", ["200"]),
+    ("Tab", ["Font Boyutu 40"]),
     ("Up", ["41"]),
     ("Tab Tab", ["...", "Başlat"]),
     ("Escape", ["Tahta ve liste sıfırlandı"]),  # and on a button
+    # A total of 0 is a total, not a refused negative one.
+    ("Tab", ["Sonuç Göster"]),
+    ("Tab", ["Hesaplanacak Sayılar"]),
+    ("5 Return minus 5 Tab", ["Sıfırla"]),
+    ("Return", ["Toplam: 0"]),
+    ("Return", ["Toplam: 0"]),
     ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),
     ("shift+Tab", ["Göster ve Bekle"]),
     # Orca may say that it found no place to click, and clicks all the same.
@@ -55,6 +67,7 @@ STEPS = [
     ("Return", ["uyarı Bilgi", "{a} hesaplandı", "Devam"]),
     ("Return", ["Toplam: {sum}", "uyarı Bilgi", "{b} hesaplandı", "Devam"]),
     ("Return", ["Zorvik v1.0", "Toplam: {sum}"]),  # the main window again
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus rests there after the steps
     ("shift+Tab", ["Göster ve Bekle"]),
     ("KP_Divide", ["...", "Göster ve Bekle işaretli değil"]),
     # A playback ends by parking the focus: coming from elsewhere, it names
@@ -68,14 +81,23 @@ STEPS = [
 
 # What Orca adds to a phrase: the role of what it reads, in Turkish, and a
 # full stop.
-ROLES = ("etiket", "düğme", "çevirme düğmesi", "çerçeve", "denetim kutusu işaretli",
+ROLES = ("etiket", "düğme", "çevirme düğmesi", "çerçeve", "metin", "denetim kutusu işaretli",
          "denetim kutusu işaretli değil")
 # Words that would mean something was read out in English.
 ENGLISH = re.compile(r"\b(label|push button|button|alert|spin button|check box|notification|"
                      r"status bar|frame|text)\b")
 
-WAIT = 20.0  # the longest any one wait may take on a loaded machine
-SETTLE = 0.8  # seconds without a line from Orca: it has said all it will
+# A busy machine makes everything slow, so no wait has a fixed budget: it
+# fails once Orca has shown no sign of work (its debug lines, the processor
+# time it uses) for WAIT seconds, or after LONGEST.
+WAIT = 15.0
+LONGEST = 120.0
+# Orca has said all it will once it has not worked for SETTLE seconds, or for
+# twice the longest pause it made on the way to the phrases, should the
+# machine be that slow; SETTLE_MOST at most.
+SETTLE = 0.8
+SETTLE_MOST = 5.0
+SESSION = 240.0  # the whole desktop's time, should all else fail
 INNER = "ZORVIK_ORCA_INNER"
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
 TOOLS = ("dbus-run-session", "openbox", "xdotool", "xprop", "pulseaudio", "speech-dispatcher",
@@ -84,6 +106,20 @@ TOOLS = ("dbus-run-session", "openbox", "xdotool", "xprop", "pulseaudio", "speec
 
 def is_socket(path):
     return os.path.exists(path) and stat.S_ISSOCK(os.stat(path).st_mode)
+
+
+def cpu_time(*processes):
+    """The processor time the processes have used so far, in clock ticks.
+    Orca uses none while idle."""
+    ticks = 0
+    for process in processes:
+        try:
+            with open(f"/proc/{process.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            ticks += int(fields[11]) + int(fields[12])  # utime, stime
+        except (OSError, IndexError, ValueError):
+            pass  # ended: a wait on it ends without progress
+    return ticks
 
 
 def stop(process):
@@ -107,7 +143,7 @@ def outer(program):
                       stdout=subprocess.DEVNULL).returncode == 0:
         print("SKIPPED: an Orca runs for this user already, and Orca allows only one")
         return 0
-    server, display = start_xvfb((1280, 800), WAIT, new_session=True)
+    server, display = start_xvfb((1280, 800), 2 * WAIT, new_session=True)
     if not server:
         print("SKIPPED: no X server could be started (Xvfb)")
         return 0
@@ -122,9 +158,9 @@ def outer(program):
                                     os.path.abspath(__file__), program],
                                    env=env, start_new_session=True)
         try:
-            return session.wait(timeout=150)
+            return session.wait(timeout=SESSION)
         except subprocess.TimeoutExpired:
-            print("FAIL: the session did not end within 150 seconds")
+            print(f"FAIL: the session did not end within {SESSION:.0f} seconds")
             os.killpg(session.pid, signal.SIGKILL)
             session.wait()
             return 1
@@ -139,9 +175,9 @@ class Desktop:
     def __init__(self):
         self.dir = tempfile.mkdtemp(prefix="zorvik-orca-")
         self.children = []
-        self.orca = None
+        self.orca = self.program = None
         self.lock = threading.Lock()
-        self.written, self.read, self.last_write = b"", 0, time.monotonic()
+        self.written, self.read = b"", 0
         self.terminal = None
 
     def start_all(self, program):
@@ -157,19 +193,22 @@ class Desktop:
                         SPEECHD_ADDRESS="unix_socket:" + speech_socket,
                         LANG="C.UTF-8", LANGUAGE="tr")
         del self.env[INNER]
-        self.start("openbox", "--sm-disable")
+        openbox = self.start("openbox", "--sm-disable")
         wait_for("openbox to manage the screen", lambda: "window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-            capture_output=True, text=True).stdout)
+            capture_output=True, text=True).stdout, WAIT, lambda: cpu_time(openbox), LONGEST)
         # Without a sink Orca waits about 30 s at its first utterance.
-        self.start("pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                   "--use-pid-file=no", "-L", "module-null-sink",
-                   "-L", f"module-native-protocol-unix auth-anonymous=1 socket={pulse_socket}")
-        wait_for("the sound server", lambda: is_socket(pulse_socket))
-        self.start("speech-dispatcher", "--run-single", "--timeout", "0", "--log-level", "1",
-                   "--communication-method", "unix_socket", "--socket-path", speech_socket,
-                   "--pid-file", os.path.join(runtime, "speechd.pid"))
-        wait_for("speech-dispatcher", lambda: is_socket(speech_socket))
+        sound = self.start("pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                           "--use-pid-file=no", "-L", "module-null-sink", "-L",
+                           f"module-native-protocol-unix auth-anonymous=1 socket={pulse_socket}")
+        wait_for("the sound server", lambda: is_socket(pulse_socket), WAIT,
+                 lambda: cpu_time(sound), LONGEST)
+        speech = self.start("speech-dispatcher", "--run-single", "--timeout", "0",
+                            "--log-level", "1", "--communication-method", "unix_socket",
+                            "--socket-path", speech_socket,
+                            "--pid-file", os.path.join(runtime, "speechd.pid"))
+        wait_for("speech-dispatcher", lambda: is_socket(speech_socket), WAIT,
+                 lambda: cpu_time(speech), LONGEST)
         # Orca writes its debug file through a buffer that it flushes for a
         # terminal only, line by line; so the file is a terminal read here.
         # Its far end stays open: a terminal that no one has open cannot be
@@ -181,9 +220,12 @@ class Desktop:
         self.orca = self.start("orca", "--user-prefs", os.path.join(self.dir, "orca"),
                                "--debug-file", os.ttyname(far_end))
         self.hear([], "Orca to start", lambda heard: heard)
-        self.start(program, env=dict(self.env, QT_QPA_PLATFORM="xcb",
-                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        self.hear([], "the program's first focus", lambda heard: "Başlat düğme." in heard)
+        self.program = self.start(program, env=dict(self.env, QT_QPA_PLATFORM="xcb",
+                                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        # Until then the program's own work counts too: afterwards its caret
+        # blinks, and Orca's lines tell of its work.
+        self.hear([], "the program's first focus", lambda heard: "Başlat düğme." in heard,
+                  working=[self.program])
 
     def start(self, *command, env=None):
         with open(os.path.join(self.dir, os.path.basename(command[0]) + ".log"), "w") as log:
@@ -215,7 +257,12 @@ class Desktop:
                 return
             with self.lock:
                 self.written += chunk
-                self.last_write = time.monotonic()
+
+    def progress(self, working):
+        """Grows while Orca or the working processes work."""
+        with self.lock:
+            written = len(self.written)
+        return written, cpu_time(self.orca, *working)
 
     def said(self):
         """What Orca has sent to speech since the last call."""
@@ -225,28 +272,41 @@ class Desktop:
             self.read = max(self.read, end)
         return [m.group(1) for m in map(SPOKEN.search, lines) if m]
 
-    def hear(self, keys, what, done):
+    def hear(self, keys, what, done, wrong=lambda heard: None, working=()):
         """Sends keys, then gathers what Orca says until done(heard) holds and
-        Orca has fallen silent."""
+        Orca has settled; fails at once when wrong(heard) tells what no more
+        speech can mend."""
         self.said()
         if keys:
             subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=self.env,
-                           check=True, timeout=WAIT)
+                           check=True, timeout=LONGEST)
         heard = []
+        last = {"at": time.monotonic(), "reading": self.progress(working),
+                "longest pause": 0.0}
+
+        def progress():
+            reading, now = self.progress(working), time.monotonic()
+            if reading != last["reading"]:
+                last["longest pause"] = max(last["longest pause"], now - last["at"])
+                last.update(at=now, reading=reading)
+            return reading
 
         def finished():
             heard.extend(self.said())
-            return done(heard)
+            return wrong(heard) or done(heard)
         try:
-            wait_for(what, finished)
+            wait_for(what, finished, WAIT, progress, LONGEST)
         except Failure as failure:
-            raise Failure(f"{failure}; Orca said {heard}")
-        while True:
-            with self.lock:
-                quiet = time.monotonic() - self.last_write
-            if quiet >= SETTLE:
-                break
-            time.sleep(SETTLE - quiet)
+            raise Failure(f"{failure}; Orca said {heard}") from None
+        mistake = wrong(heard)
+        if mistake:
+            raise Failure(mistake)
+        settle = min(SETTLE_MOST, max(SETTLE, 2 * last["longest pause"]))
+
+        def settled():
+            progress()
+            return time.monotonic() - last["at"] >= settle
+        wait_for(f"Orca to fall silent after {what}", settled, LONGEST)
         heard.extend(self.said())
         return heard
 
@@ -287,24 +347,28 @@ def in_order(heard, templates, known):
     return found
 
 
-def check(keys, heard, templates, known):
+def mistake(keys, heard, templates, known, complete=True):
+    """What is wrong with what was heard after keys, or None. Until complete,
+    only what more speech cannot mend."""
     # Echoes of the keys pressed end in a space; everything else is read.
     read = [u for u in heard if not u.endswith(" ")]
-    patterns = [phrase_pattern(t, known) for t in templates if t != "..."]
-    for template, pattern in zip([t for t in templates if t != "..."], patterns):
+    named = [t for t in templates if t != "..."]
+    patterns = [phrase_pattern(t, known) for t in named]
+    for template, pattern in zip(named, patterns):
         times = sum(1 for u in read if pattern.fullmatch(u))
-        if times != templates.count(template):
-            raise Failure(f"{keys}: '{template}' said {times} times: {heard}")
+        if times > named.count(template) or (complete and times != named.count(template)):
+            return f"{keys}: '{template}' said {times} times: {heard}"
     if "..." not in templates:
         extra = [u for u in read if not any(p.fullmatch(u) for p in patterns)]
         if extra:
-            raise Failure(f"{keys}: also said {extra}: {heard}")
+            return f"{keys}: also said {extra}: {heard}"
     repeated = {u for u in read if read.count(u) > 1}
     if repeated:
-        raise Failure(f"{keys}: said twice: {sorted(repeated)} in {heard}")
+        return f"{keys}: said twice: {sorted(repeated)} in {heard}"
     english = [u for u in heard if ENGLISH.search(u)]
     if english:
-        raise Failure(f"{keys}: said in English: {english}")
+        return f"{keys}: said in English: {english}"
+    return None
 
 
 def inner(program):
@@ -314,9 +378,13 @@ def inner(program):
         desktop.start_all(program)
         known = {}
         for keys, templates in STEPS:
-            heard = desktop.hear(keys.split(), f"{keys}: {templates}",
-                                 lambda h: in_order(h, templates, known) is not None)
-            check(keys, heard, templates, known)
+            heard = desktop.hear(
+                keys.split(), f"{keys}: {templates}",
+                lambda h: in_order(h, templates, known) is not None,
+                lambda h: mistake(keys, h, templates, known, complete=False))
+            failure = mistake(keys, heard, templates, known)
+            if failure:
+                raise Failure(failure)
             print(f"{keys}: {' | '.join(heard)}")
     except Failure as failure:
         print(f"FAIL: {failure}")

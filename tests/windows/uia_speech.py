@@ -31,6 +31,7 @@ from wine import (MAIN_TITLE, PLAY_BUTTON, STEP_BOX, STEP_TITLE, click,  # noqa:
                   windows_view, wine_env, wineserver_wait)
 sys.path.insert(0, os.path.join(HERE, "..", "x11"))
 from desktop_test import Failure, Skip, XServer, wait_for  # noqa: E402
+from phrases import phrase_regex  # noqa: E402
 
 # Each action: xdotool keys, or a click on "step box", "play" or "Devam";
 # then what it raises: "notify TEXT", "focus NAME" or "said TEXT" (one of the
@@ -42,6 +43,17 @@ STEPS = [
     ("space", ["focus Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus comes to the parked edit
     ("Return", ["notify Toplam: {sum}"]),  # it rests there from here on
     ("Return", ["notify Toplam: {sum}"]),  # the same total, said again
+    # What a reader finds in the window: each control by its Turkish name
+    # and kind, the board and the total as one element each, the parked
+    # focus naming the last result.
+    ("ask Zorvik v1.0", [
+        "Window: Zorvik v1.0", "Image: Zorvik logosu", "Image: Soroban: {sum}",
+        "Text: Toplam: {sum}", "Focused Text: Toplam: {sum}", "Button: Başlat",
+        "Button: Sıfırla", "Button: Sonuç Göster", "Button: Oynat",
+        "CheckBox: Göster ve Bekle", "CheckBox: Enter ile Oynat",
+        "Edit: Hesaplanacak Sayılar", "Spinner: Kaç Sayı Hesaplanacak",
+        "Spinner: Sayı Aralığı başlangıcı", "Spinner: Sayı Aralığı sonu",
+        "Spinner: Font Boyutu", "StatusBar: "]),
     ("space", ["notify Yeni alıştırma, 2 sayı: <a>, <b>"]),
     ("Escape", ["notify Tahta ve liste sıfırlandı"]),
     ("Tab", ["focus Kaç Sayı Hesaplanacak"]),
@@ -55,6 +67,8 @@ STEPS = [
     # "Devam" is clicked: under Wine, openbox may give the keyboard back to
     # the main window while the step window is up, which Windows does not.
     ("Return", ["focus Devam"]),  # the first step: its message is its number
+    # A dialog whose message is read once, from its label alone.
+    ("ask Bilgi", ["Dialog: Bilgi", "Text once: {a} hesaplandı.", "Focused Button: Devam"]),
     ("Devam", ["notify Toplam: {sum}", "focus Devam"]),  # the running total first
     # The main window again. Windows gives it activation back as the step
     # window closes, before the summation has parked the focus, which then
@@ -69,24 +83,32 @@ STEPS = [
     # the last total, said as the board shows it, is not said again.
     ("Return", ["notify Toplam: {a}", "notify Toplam: {sum}"]),
     ("Escape", ["notify Tahta ve liste sıfırlandı"]),
+    # A line that does not convert: the error box reads as a dialog with its
+    # message.
+    ("list", ["focus Hesaplanacak Sayılar"]),
+    ("1 minus Tab", []),
+    ("Return", ["focus OK"]),
+    ("ask Zorvik - Toplama ve Çıkarma", [
+        "Dialog: Zorvik - Toplama ve Çıkarma",
+        "Text once: '1-' is not a valid integer value.", "Focused Button: OK"]),
+    ("Return", []),
+    ("Escape", ["notify Tahta ve liste sıfırlandı"]),
 ]
 
+# UI Automation's control types, by the names the rows give them.
+KINDS = {"Button": 50000, "CheckBox": 50002, "Edit": 50004, "Image": 50006,
+         "Spinner": 50016, "StatusBar": 50017, "Text": 50020, "Window": 50032,
+         "Dialog": 50032}
+
 DEVAM_BUTTON = (8 + 52, 72 + 17)  # in the step window's client area
+LIST = (1030, 300)  # the number list, in the main window's client area
 WAIT = 30.0  # the longest any one row may take to raise its events
 SETTLE = 1.0  # seconds without a new event: the row has raised all it will
 GLUE = 2.5  # a playback's two-second pause can fall between two events
 
 
 def phrase_pattern(template, known):
-    pattern = ""
-    for piece in re.split(r"(<\w+>|\{\w+\})", template):
-        if piece.startswith("<"):
-            pattern += rf"(?P<{piece[1:-1]}>-?\d+)"
-        elif piece.startswith("{"):
-            pattern += re.escape(str(known[piece[1:-1]]))
-        else:
-            pattern += re.escape(piece)
-    return re.compile(pattern)
+    return re.compile(phrase_regex(template, known))
 
 
 def match_row(events, templates, known):
@@ -125,6 +147,46 @@ def match_row(events, templates, known):
     return taken
 
 
+def read_tree(path, start):
+    """The elements of the window the stand-in wrote last, from start on:
+    dicts of kind, name, description, help text, dialog and focused."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            lines = f.read().splitlines()[start:]
+    except FileNotFoundError:
+        return None
+    if "end" not in lines:
+        return None
+    elements = []
+    for line in lines[lines.index("window") + 1:lines.index("end")]:
+        depth, kind, name, description, help_text, dialog, focused = line.split("\t")
+        elements.append({"kind": int(kind), "name": name, "description": description,
+                         "help": help_text, "dialog": dialog == "1", "focused": focused == "1"})
+    return elements, start + len(lines)
+
+
+def check_tree(elements, templates, known):
+    """Each row's element is there once; a "once" text is in no other
+    element's name, description or help text either. Only the elements a
+    row calls focused have the focus (a window has it while it is active)."""
+    for template in templates:
+        head, text = template.split(": ", 1)
+        words = head.split()
+        pattern = phrase_pattern(text, known)
+        kind = KINDS[words[-1] if words[-1] != "once" else words[-2]]
+        window = words[-1] in ("Window", "Dialog")
+        found = [e for e in elements if e["kind"] == kind and pattern.fullmatch(e["name"])
+                 and (window or e["focused"] == ("Focused" in words))
+                 and (not window or e["dialog"] == (words[-1] == "Dialog"))]
+        if len(found) != 1:
+            raise Failure(f"'{template}': {len(found)} such elements in {elements}")
+        if "once" in words:
+            times = sum(1 for e in elements for field in ("name", "description", "help")
+                        if pattern.search(e[field]))
+            if times != 1:
+                raise Failure(f"'{text}' is read {times} times: {elements}")
+
+
 class Events:
     """The stand-in's file, read as it grows."""
 
@@ -161,7 +223,9 @@ def copy_prefix(prefix, into, standin):
 
 
 def act(server, main, action, prefix, wininfo):
-    if action == "step box":
+    if action == "list":
+        click(server, main, LIST)
+    elif action == "step box":
         click(server, main, STEP_BOX)
     elif action == "play":
         click(server, main, PLAY_BUTTON)
@@ -191,6 +255,9 @@ def check(prefix, exe, standin, client, wininfo):
         env["WINEDLLOVERRIDES"] += ";uiautomationcore=n"
         log = os.path.join(work, "events.txt")
         env["ZORVIK_UIA_EVENTS"] = log
+        tree = os.path.join(work, "tree.txt")
+        env["ZORVIK_UIA_TREE"] = tree
+        tree_read = 0
         program = server.start(["wine", exe], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
         main = server.shown_window(MAIN_TITLE)
@@ -199,6 +266,7 @@ def check(prefix, exe, standin, client, wininfo):
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if asked.returncode != 0:
             raise Failure(f"uiaclient could not ask the window ({asked.returncode})")
+        tree_read = wait_for("the window's elements", lambda: read_tree(tree, 0))[1]
         events = Events(log)
         known = {}
         for action, templates in STEPS:
@@ -206,6 +274,16 @@ def check(prefix, exe, standin, client, wininfo):
             leftover = events.new()
             if leftover:
                 raise Failure(f"before {action}: raised {leftover}")
+            if action.startswith("ask "):
+                asked = subprocess.run(["wine", client, action[4:]], env=env, timeout=60,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                if asked.returncode != 0:
+                    raise Failure(f"{action}: no such window")
+                read = wait_for(f"{action}: the elements", lambda: read_tree(tree, tree_read))
+                elements, tree_read = read
+                check_tree(elements, templates, known)
+                print(f"  {action}: {len(elements)} elements, as they should be")
+                continue
             act(server, main, action, own_prefix, wininfo)
             heard, taken = [], []
 

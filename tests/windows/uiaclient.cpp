@@ -4,17 +4,21 @@
 //
 //   uiaclient TITLE
 // Ends with 0 once the window with that title has answered, 1 if none has
-// that title.
+// that title. The title is read as wide characters, so that one with
+// Turkish letters is found whatever the system's code page.
 
 #include <windows.h>
 
-#include <oleacc.h>
+#include <shellapi.h>
 
-int main(int argc, char **argv)
+int main()
 {
-    if (argc != 2)
+    int argc = 0;
+    wchar_t **argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv || argc != 2)
         return 2;
-    HWND window = FindWindowA(nullptr, argv[1]);
+    HWND window = FindWindowW(nullptr, argv[1]);
+    LocalFree(argv);
     if (!window)
         return 1;
     constexpr LPARAM kUiaRootObjectId = -25;

@@ -9,6 +9,15 @@
 // ZORVIK_UIA_EVENTS names:
 //   notify TEXT     a notification event, read out as it comes
 //   focus NAME      the focus has come to the element of that name
+// Each time a window is asked for its root (WM_GETOBJECT), it walks the
+// window's elements from that root through the provider interfaces, as
+// Windows' UI Automation does for a reader, and writes them to the file that
+// ZORVIK_UIA_TREE names: "window", a line an element (its depth, control
+// type, name, description, help text, whether it is a dialog and whether it
+// has the focus, separated by tabs), and "end". (The elements' patterns, the
+// spin boxes' values among them, are not read: under Wine 8.0 every call
+// into one of the program's pattern providers made from here ended in a
+// jump to a bad address.)
 // The provider functions the program also loads answer as Windows does when
 // the window has no host provider to offer.
 
@@ -24,7 +33,17 @@
 namespace {
 
 constexpr int kFocusChangedEvent = 20005; // UIA_AutomationFocusChangedEventId
-constexpr PROPERTYID kNameProperty = 30005; // UIA_NamePropertyId
+constexpr PROPERTYID kControlTypeProperty = 30003;
+constexpr PROPERTYID kNameProperty = 30005;
+constexpr PROPERTYID kHelpTextProperty = 30013;
+constexpr PROPERTYID kFullDescriptionProperty = 30159;
+constexpr PROPERTYID kIsDialogProperty = 30174;
+constexpr PROPERTYID kHasKeyboardFocusProperty = 30008;
+
+// Deep and wide enough for any window of the program; a bound all the same,
+// for a tree that came back to itself.
+constexpr int kMaxDepth = 12;
+constexpr int kMaxElements = 2000;
 
 std::string utf8(const wchar_t *text, int length)
 {
@@ -41,25 +60,111 @@ std::string utf8(BSTR text)
     return text ? utf8(text, static_cast<int>(SysStringLen(text))) : std::string();
 }
 
-// Opened for each line, so that a reader of the file sees every line as soon
-// as it is written, and a program that ends without unloading loses none.
-void record(const char *kind, const std::string &text)
+// One line a record, whatever a text holds.
+std::string oneLine(std::string text)
+{
+    for (char &c : text) {
+        if (c == '\n' || c == '\r' || c == '\t')
+            c = ' ';
+    }
+    return text;
+}
+
+// Opened for each write, so that a reader of the file sees every line as
+// soon as it is written, and a program that ends without unloading loses
+// none.
+void append(const wchar_t *variable, const std::string &lines)
 {
     wchar_t path[MAX_PATH];
-    const DWORD length = GetEnvironmentVariableW(L"ZORVIK_UIA_EVENTS", path, MAX_PATH);
+    const DWORD length = GetEnvironmentVariableW(variable, path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return;
     if (std::FILE *out = _wfopen(path, L"ab")) {
-        std::string line = std::string(kind) + ' ' + text;
-        // One line an event, whatever the text holds.
-        for (char &c : line) {
-            if (c == '\n' || c == '\r')
-                c = ' ';
-        }
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), out);
+        std::fwrite(lines.data(), 1, lines.size(), out);
         std::fclose(out);
     }
+}
+
+void record(const char *kind, const std::string &text)
+{
+    append(L"ZORVIK_UIA_EVENTS", std::string(kind) + ' ' + oneLine(text) + '\n');
+}
+
+std::string stringProperty(IRawElementProviderSimple *element, PROPERTYID id)
+{
+    VARIANT value;
+    VariantInit(&value);
+    std::string text;
+    if (SUCCEEDED(element->GetPropertyValue(id, &value)) && value.vt == VT_BSTR)
+        text = utf8(value.bstrVal);
+    VariantClear(&value);
+    return oneLine(text);
+}
+
+long longProperty(IRawElementProviderSimple *element, PROPERTYID id)
+{
+    VARIANT value;
+    VariantInit(&value);
+    long number = 0;
+    if (SUCCEEDED(element->GetPropertyValue(id, &value))) {
+        if (value.vt == VT_I4)
+            number = value.lVal;
+        else if (value.vt == VT_BOOL)
+            number = value.boolVal ? 1 : 0;
+    }
+    VariantClear(&value);
+    return number;
+}
+
+std::string describe(IRawElementProviderSimple *element, int depth)
+{
+    return std::to_string(depth) + '\t'
+        + std::to_string(longProperty(element, kControlTypeProperty)) + '\t'
+        + stringProperty(element, kNameProperty) + '\t'
+        + stringProperty(element, kFullDescriptionProperty) + '\t'
+        + stringProperty(element, kHelpTextProperty) + '\t'
+        + std::to_string(longProperty(element, kIsDialogProperty)) + '\t'
+        + std::to_string(longProperty(element, kHasKeyboardFocusProperty)) + '\n';
+}
+
+// Depth first, as a reader reads the window; siblings in a loop, children by
+// a bounded descent.
+void walk(IRawElementProviderFragment *fragment, int depth, int &count)
+{
+    IRawElementProviderFragment *child = nullptr;
+    if (FAILED(fragment->Navigate(NavigateDirection_FirstChild, &child)))
+        return;
+    while (child && count < kMaxElements) {
+        IRawElementProviderSimple *simple = nullptr;
+        if (SUCCEEDED(child->QueryInterface(IID_IRawElementProviderSimple,
+                                            reinterpret_cast<void **>(&simple)))) {
+            append(L"ZORVIK_UIA_TREE", describe(simple, depth));
+            ++count;
+            simple->Release();
+        }
+        if (depth < kMaxDepth)
+            walk(child, depth + 1, count);
+        IRawElementProviderFragment *next = nullptr;
+        if (FAILED(child->Navigate(NavigateDirection_NextSibling, &next)))
+            next = nullptr;
+        child->Release();
+        child = next;
+    }
+    if (child)
+        child->Release();
+}
+
+void writeTree(IRawElementProviderSimple *root)
+{
+    append(L"ZORVIK_UIA_TREE", "window\n" + describe(root, 0));
+    IRawElementProviderFragment *fragment = nullptr;
+    int count = 0;
+    if (SUCCEEDED(root->QueryInterface(IID_IRawElementProviderFragment,
+                                       reinterpret_cast<void **>(&fragment)))) {
+        walk(fragment, 1, count);
+        fragment->Release();
+    }
+    append(L"ZORVIK_UIA_TREE", "end\n");
 }
 
 } // namespace
@@ -72,8 +177,10 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
 }
 
 __declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, LPARAM,
-                                                                 IRawElementProviderSimple *)
+                                                                 IRawElementProviderSimple *root)
 {
+    if (root)
+        writeTree(root);
     return 0;
 }
 

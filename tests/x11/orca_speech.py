@@ -27,6 +27,7 @@ import time
 import tty
 
 from desktop_test import Failure, wait_for
+from phrases import phrase_regex
 from xvfb import start_xvfb
 
 # The keys of each action and all that Orca may say then besides the keys'
@@ -312,14 +313,7 @@ class Desktop:
 
 
 def phrase_pattern(template, known):
-    pattern = ""
-    for piece in re.split(r"(<\w+>|\{\w+\})", template):
-        if piece.startswith("<"):
-            pattern += rf"(?P<{piece[1:-1]}>-?\d+)"
-        elif piece.startswith("{"):
-            pattern += re.escape(str(known[piece[1:-1]]))
-        else:
-            pattern += re.escape(piece)
+    pattern = phrase_regex(template, known)
     roles = "|".join(map(re.escape, ROLES))
     return re.compile(rf"{pattern}(?: (?:{roles}))?\.?")
 

@@ -16,6 +16,12 @@ namespace zorvik::readerbridge {
 // one that shows it, and already gives the text as its name.
 void sayNotice(QObject *notice, const QString &text);
 
+// Whether a reader may take an element's name as the focus arrives rather
+// than when it comes to speak it: then a focus that came back to the parked
+// edit before the result was noted has said an old one, and the result is
+// left to the notice.
+bool nameTakenAsFocusArrives();
+
 // Readies the spin boxes for readers that step them with the arrow keys. The
 // filter it installs is owned by owner.
 void prepareSpinBoxes(const QList<QAbstractSpinBox *> &boxes, QObject *owner);

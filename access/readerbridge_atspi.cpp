@@ -47,6 +47,13 @@ void sayNotice(QObject *notice, const QString &)
     QAccessible::updateAccessibility(&shown);
 }
 
+bool nameTakenAsFocusArrives()
+{
+    // Orca asks for the name once the event has crossed the bus, after the
+    // command is over.
+    return false;
+}
+
 void prepareSpinBoxes(const QList<QAbstractSpinBox *> &boxes, QObject *owner)
 {
     auto *filter = new ValueBeforeCaret(owner);

@@ -16,6 +16,14 @@ void sayNotice(QObject *notice, const QString &text)
     QAccessible::updateAccessibility(&notification);
 }
 
+bool nameTakenAsFocusArrives()
+{
+    // A UI Automation client may have the name sent with the focus event,
+    // read as it is raised. Said again by the notice, it is cut short: an
+    // "important, most recent" notification stops what is being said.
+    return true;
+}
+
 void prepareSpinBoxes(const QList<QAbstractSpinBox *> &, QObject *)
 {
     // UI Automation reads a spin box's value as the event is raised, so the

@@ -108,8 +108,10 @@ void ScreenReaderAccess::focusParking()
     // main window is made active again once this command is over, and the
     // focus coming back with it says the result: unless the system gave the
     // main window activation back as the step window closed (Windows does),
-    // when the focus came back before the result and said an old one.
-    const bool resting = m_view->parkingEdit()->hasFocus() && (!m_stepClosed || m_focusBackEarly);
+    // the focus came back before the result, and its reader took the old
+    // one then.
+    const bool focusSaidOld = m_focusBackEarly && zorvik::readerbridge::nameTakenAsFocusArrives();
+    const bool resting = m_view->parkingEdit()->hasFocus() && (!m_stepClosed || focusSaidOld);
     m_stepClosed = false;
     m_focusBackEarly = false;
     say(resting ? Say::Notice : Say::NameOnly);

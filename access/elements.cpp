@@ -33,13 +33,6 @@ ScreenReaderView *viewOf(const QObject *object)
     return dynamic_cast<ScreenReaderView *>(const_cast<QObject *>(object));
 }
 
-// The window of a control, if it shows a view.
-QWidget *windowOf(const QObject *object)
-{
-    auto *widget = qobject_cast<const QWidget *>(object);
-    return widget && viewOf(widget->window()) ? widget->window() : nullptr;
-}
-
 QRect globalRect(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -188,7 +181,7 @@ private:
     {
         // The cells and labels stay until the window has built its access,
         // when every control exists.
-        const ScreenReaderView *view = viewOf(windowOf(widget()));
+        const ScreenReaderView *view = viewOf(zorvik::elements::windowShowingView(widget()));
         ScreenReaderAccess *access = ScreenReaderAccess::of(widget());
         const auto isDigitLabel = [view, access](const QWidget *w) {
             for (int rod = 1; access && rod <= zorvik::kReadoutDigits; ++rod) {
@@ -274,7 +267,7 @@ QAccessibleInterface *elementFor(const QString &, QObject *object)
             return new SpokenPart(object, access, SpokenPart::Kind::Notice);
         return nullptr;
     }
-    QWidget *main = windowOf(object);
+    QWidget *main = zorvik::elements::windowShowingView(object);
     if (!main || object->parent() != main)
         return nullptr;
     // Known by kind rather than by name or member: the first events of a
@@ -303,6 +296,12 @@ void useOwnElement(QObject *object)
 } // namespace
 
 namespace zorvik::elements {
+
+QWidget *windowShowingView(const QObject *object)
+{
+    auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && viewOf(widget->window()) ? widget->window() : nullptr;
+}
 
 void install(QWidget *window, ScreenReaderView *view)
 {

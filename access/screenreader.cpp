@@ -20,17 +20,6 @@
 #include <array>
 #include <utility>
 
-namespace {
-
-// The window of a control, if it shows a view.
-QWidget *windowOf(const QObject *object)
-{
-    auto *widget = qobject_cast<const QWidget *>(object);
-    return widget && dynamic_cast<ScreenReaderView *>(widget->window()) ? widget->window() : nullptr;
-}
-
-} // namespace
-
 ScreenReaderAccess::ScreenReaderAccess(QWidget *window, ScreenReaderView *view)
     : QObject(window), m_view(view), m_board(new QObject(this)),
       m_readout(new QObject(this)), m_noticeAnchor(new QObject(this)),
@@ -52,7 +41,7 @@ ScreenReaderAccess::ScreenReaderAccess(QWidget *window, ScreenReaderView *view)
 
 ScreenReaderAccess *ScreenReaderAccess::of(const QObject *object)
 {
-    const QWidget *main = windowOf(object);
+    const QWidget *main = zorvik::elements::windowShowingView(object);
     return main ? main->findChild<ScreenReaderAccess *>(QString(), Qt::FindDirectChildrenOnly)
                 : nullptr;
 }
@@ -96,7 +85,7 @@ void ScreenReaderAccess::totalShown(qint64 total)
 void ScreenReaderAccess::announce()
 {
     m_stepClosed = false;
-    m_focusBackEarly = false;
+    m_focusSaidOld = false;
     say(Say::Notice);
     nameParkedEdit();
 }
@@ -110,10 +99,9 @@ void ScreenReaderAccess::focusParking()
     // main window activation back as the step window closed (Windows does),
     // the focus came back before the result, and its reader took the old
     // one then.
-    const bool focusSaidOld = m_focusBackEarly && zorvik::readerbridge::nameTakenAsFocusArrives();
-    const bool resting = m_view->parkingEdit()->hasFocus() && (!m_stepClosed || focusSaidOld);
+    const bool resting = m_view->parkingEdit()->hasFocus() && (!m_stepClosed || m_focusSaidOld);
     m_stepClosed = false;
-    m_focusBackEarly = false;
+    m_focusSaidOld = false;
     say(resting ? Say::Notice : Say::NameOnly);
     nameParkedEdit();
 }
@@ -222,8 +210,9 @@ bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
     // one that is: the step window still gets events while the main window's
     // destructor deletes it, and the main window is then no longer whole.
     if (qobject_cast<QLineEdit *>(watched)) {
-        if (event->type() == QEvent::FocusIn && m_stepClosed)
-            m_focusBackEarly = true;
+        if (event->type() == QEvent::FocusIn && m_stepClosed
+            && zorvik::readerbridge::nameTakenAsFocusArrives())
+            m_focusSaidOld = true;
         return QObject::eventFilter(watched, event);
     }
     if (event->type() == QEvent::Show) {
@@ -237,7 +226,7 @@ bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
         QAccessible::updateAccessibility(&alert);
     } else if (event->type() == QEvent::Hide) {
         m_stepClosed = true;
-        m_focusBackEarly = false;
+        m_focusSaidOld = false;
     }
     return QObject::eventFilter(watched, event);
 }

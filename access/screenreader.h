@@ -88,8 +88,9 @@ private:
     // shown before the next one is said first.
     bool m_stepClosed = false;
     // The focus has come back to the parked edit since the last step window
-    // closed, before the summation parked it.
-    bool m_focusBackEarly = false;
+    // closed, before the summation parked it, and its reader took the old
+    // result as the name then.
+    bool m_focusSaidOld = false;
     QString m_boardSaid;
     QString m_readoutSaid;
 };

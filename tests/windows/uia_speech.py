@@ -64,11 +64,11 @@ STEPS = [
     ("Return", ["notify Toplam: {sum}"]),
     # Ticked with the mouse: the focus comes back to the parked edit.
     ("step box", ["focus Göster ve Bekle işaretli"]),
-    # "Devam" is clicked: under Wine, openbox may give the keyboard back to
-    # the main window while the step window is up, which Windows does not.
     ("Return", ["focus Devam"]),  # the first step: its message is its number
     # A dialog whose message is read once, from its label alone.
     ("ask Bilgi", ["Dialog: Bilgi", "Text once: {a} hesaplandı.", "Focused Button: Devam"]),
+    # "Devam" is clicked: under Wine, openbox may give the keyboard back to
+    # the main window while the step window is up, which Windows does not.
     ("Devam", ["notify Toplam: {sum}", "focus Devam"]),  # the running total first
     # The main window again. Windows gives it activation back as the step
     # window closes, before the summation has parked the focus, which then
@@ -257,15 +257,19 @@ def check(prefix, exe, standin, client, wininfo):
         env["ZORVIK_UIA_EVENTS"] = log
         tree = os.path.join(work, "tree.txt")
         env["ZORVIK_UIA_TREE"] = tree
-        tree_read = 0
         program = server.start(["wine", exe], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
         main = server.shown_window(MAIN_TITLE)
-        # A screen reader asks for the window's root when it meets it.
-        asked = subprocess.run(["wine", client, MAIN_TITLE], env=env, timeout=60,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if asked.returncode != 0:
-            raise Failure(f"uiaclient could not ask the window ({asked.returncode})")
+
+        def ask(title):
+            """Asks the window for its root, as a screen reader does when
+            it meets it; the stand-in writes the window's elements then."""
+            asked = subprocess.run(["wine", client, title], env=env, timeout=60,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if asked.returncode != 0:
+                raise Failure(f"uiaclient could not ask the window '{title}' "
+                              f"({asked.returncode})")
+        ask(MAIN_TITLE)
         tree_read = wait_for("the window's elements", lambda: read_tree(tree, 0))[1]
         events = Events(log)
         known = {}
@@ -275,24 +279,18 @@ def check(prefix, exe, standin, client, wininfo):
             if leftover:
                 raise Failure(f"before {action}: raised {leftover}")
             if action.startswith("ask "):
-                asked = subprocess.run(["wine", client, action[4:]], env=env, timeout=60,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                if asked.returncode != 0:
-                    raise Failure(f"{action}: no such window")
+                ask(action[4:])
                 read = wait_for(f"{action}: the elements", lambda: read_tree(tree, tree_read))
                 elements, tree_read = read
                 check_tree(elements, templates, known)
                 print(f"  {action}: {len(elements)} elements, as they should be")
                 continue
             act(server, main, action, own_prefix, wininfo)
-            heard, taken = [], []
+            heard = []
 
             def done():
                 heard.extend(events.new())
-                result = match_row(heard, templates, known)
-                if result is not None:
-                    taken[:] = [result]
-                return result is not None
+                return match_row(heard, templates, known) is not None
             try:
                 wait_for(f"{action}: {templates}", done, timeout=WAIT)
             except Failure as failure:

@@ -205,13 +205,7 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
         return S_OK;
     // A reader says the name of what the focus has come to; it asks for it
     // as the event arrives.
-    VARIANT name;
-    VariantInit(&name);
-    std::string text;
-    if (SUCCEEDED(provider->GetPropertyValue(kNameProperty, &name)) && name.vt == VT_BSTR)
-        text = utf8(name.bstrVal);
-    VariantClear(&name);
-    record("focus", text);
+    record("focus", stringProperty(provider, kNameProperty));
     return S_OK;
 }
 

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Zorvik needs on Debian 12 (as
-# root), then builds it into ./build. Packages already present are skipped.
+# Installs what building, running and testing Zorvik needs on Debian 12 or 13
+# (as root), then builds it into ./build. Packages already present are
+# skipped. Every name is one both releases carry: the clang runtime comes as
+# the release's default clang's (libclang-rt-dev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake ninja-build
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     qt6-base-dev qt6-qpa-plugins
     fonts-wine fonts-dejavu-core
-    binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils
+    binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian
     libxcb1-dev qt6-wayland xvfb openbox x11-utils xdotool python3
     dbus at-spi2-core python3-pyatspi
-    orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio
+    orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio locales
 )
 
 missing=()
@@ -24,6 +26,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The locale a Turkish learner has: Orca speaks its own words in it.
+if ! locale -a 2>/dev/null | grep -qx 'tr_TR.utf8'; then
+    sed -i 's/^# *\(tr_TR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^tr_TR.UTF-8 UTF-8' /etc/locale.gen || echo 'tr_TR.UTF-8 UTF-8' >> /etc/locale.gen
+    locale-gen >/dev/null
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release

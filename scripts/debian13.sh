@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Runs a command on Debian 13 from any Debian machine (as root), in a Debian
+# 13 root made with mmdebstrap from its default mirrors and kept outside the
+# tree, in /var/cache/zorvik-debian13/ (ZORVIK_DEBIAN13_CACHE moves it). The
+# root is made once and brought up to date on every later run. The project's
+# files (tracked and untracked, not the ignored build trees) are copied into
+# it at the path they have here, and the command runs there, as root, with /proc, /sys,
+# /dev, /dev/pts and /dev/shm mounted. It runs in a mount and a process
+# namespace of its own: the mounts and every process it leaves behind end
+# with it.
+#
+#   bash scripts/debian13.sh bash scripts/test.sh
+#
+# ZORVIK_DEBIAN13_BIND names host folders (separated by spaces) that the
+# command also sees, at the same path (for caches). CI passes through.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARGUMENT...]" >&2; exit 2; }
+
+suite=trixie
+cache=${ZORVIK_DEBIAN13_CACHE:-/var/cache/zorvik-debian13}
+root=$cache/root
+
+for tool in mmdebstrap unshare; do
+    command -v "$tool" >/dev/null || {
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends mmdebstrap util-linux
+        break
+    }
+done
+
+# Runs its arguments inside the root, on a clean environment, with the
+# folders of $bind mounted too.
+bind=
+in_root() {
+    cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+    unshare --mount --pid --fork --propagation private -- \
+        env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+        ${CI:+CI="$CI"} DEBIAN_FRONTEND=noninteractive ZORVIK_BIND="$bind" \
+        bash -c '
+            set -e
+            root=$1; shift
+            mount -t proc proc "$root/proc"
+            mount --rbind /sys "$root/sys"
+            mount --bind /dev "$root/dev"
+            mount --bind /dev/pts "$root/dev/pts"
+            mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+            for folder in ${ZORVIK_BIND:-}; do
+                mkdir -p "$folder" "$root$folder"
+                mount --bind "$folder" "$root$folder"
+            done
+            exec chroot "$root" "$@"' \
+        bash "$root" "$@"
+}
+
+if [ ! -f "$root/etc/debian_version" ]; then
+    echo "== debian13: making the root in $root"
+    rm -rf "$root.new"
+    mkdir -p "$cache"
+    # The apt variant: apt and what it needs, nothing else; the project's
+    # set-up installs the rest as on a fresh machine.
+    mmdebstrap --quiet --variant=apt --mode=root "$suite" "$root.new"
+    mv "$root.new" "$root"
+else
+    echo "== debian13: bringing the root in $root up to date"
+    in_root sh -c 'apt-get update -qq && apt-get dist-upgrade -y -qq >/dev/null'
+fi
+cat "$root/etc/debian_version"
+
+# The project as it stands here, build trees inside the root kept, so that a
+# second run builds only what changed.
+tree=$root$PWD
+mkdir -p "$tree"
+find "$tree" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard \
+        | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
+        | tar --null -T - -cf - | tar -C "$tree" -xf -
+else
+    tar --exclude='./build*' -cf - . | tar -C "$tree" -xf -
+fi
+
+bind=${ZORVIK_DEBIAN13_BIND:-}
+in_root bash -c 'cd "$0" && exec "$@"' "$PWD" "$@"

@@ -54,10 +54,13 @@ in_root() {
         bash "$root" "$@"
 }
 
+# One run at a time makes or updates the root; commands may then share it.
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+flock 9
 if [ ! -f "$root/etc/debian_version" ]; then
     echo "== debian13: making the root in $root"
     rm -rf "$root.new"
-    mkdir -p "$cache"
     # The apt variant: apt and what it needs, nothing else; the project's
     # set-up installs the rest as on a fresh machine.
     mmdebstrap --quiet --variant=apt --mode=root "$suite" "$root.new"
@@ -66,6 +69,8 @@ else
     echo "== debian13: bringing the root in $root up to date"
     in_root sh -c 'apt-get update -qq && apt-get dist-upgrade -y -qq >/dev/null'
 fi
+flock -u 9
+exec 9>&-
 cat "$root/etc/debian_version"
 
 # The project as it stands here, build trees inside the root kept, so that a

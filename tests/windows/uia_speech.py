@@ -14,7 +14,8 @@ clicks, and the events it raised must be the row's: the notifications
 exactly, in order and once each; the focus names in order among the focus
 events. A result said by the focus arriving raises no notification.
 
-Prints "SKIPPED: ..." and exits 0 only when Wine or Xvfb is missing.
+Prints "SKIPPED: ..." and exits 0 only when Wine or Xvfb is missing; with
+CI=true it fails then.
 """
 
 import os
@@ -30,7 +31,7 @@ sys.path.insert(0, HERE)
 from wine import (MAIN_TITLE, PLAY_BUTTON, STEP_BOX, STEP_TITLE, click,  # noqa: E402
                   windows_view, wine_env, wineserver_wait)
 sys.path.insert(0, os.path.join(HERE, "..", "x11"))
-from desktop_test import Failure, Skip, XServer, wait_for  # noqa: E402
+from desktop_test import Failure, Skip, XServer, cannot_run, wait_for  # noqa: E402
 from phrases import phrase_regex  # noqa: E402
 
 # Each action: xdotool keys, or a click on "step box", "play" or "Devam";
@@ -324,7 +325,7 @@ if __name__ == "__main__":
     try:
         check(os.path.abspath(sys.argv[1]), *sys.argv[2:])
     except Skip as skip:
-        print(f"SKIPPED: {skip}")
+        sys.exit(cannot_run(skip))
     except Failure as failure:
         print(f"FAIL: {failure}")
         sys.exit(1)

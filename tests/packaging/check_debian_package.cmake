@@ -203,11 +203,14 @@ elseif(STEP STREQUAL "control")
     string(REGEX REPLACE "[ \t\n]" "" names "${names}")
     string(REGEX REPLACE "[,|]" ";" names "${names}")
     # Libraries found by dpkg-shlibdeps, then what is loaded or named at run
-    # time: the platform plugin and the two font families.
+    # time: the platform plugin and the two font families. Debian 13 renamed
+    # the libraries whose interface may depend on the size of time_t (on
+    # every architecture, for the move to 64-bit time) by appending "t64":
+    # libqt6core6t64 is Debian 12's libqt6core6.
     foreach(required IN ITEMS
             libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libstdc++6 libc6
             qt6-qpa-plugins fonts-wine fonts-dejavu-core)
-        if(NOT required IN_LIST names)
+        if(NOT required IN_LIST names AND NOT "${required}t64" IN_LIST names)
             fail("Depends lacks ${required}: ${depends}")
         endif()
     endforeach()

@@ -6,7 +6,8 @@
 #   build     cpack -G DEB, then dpkg -x into a scratch root
 #   files     the program, desktop entry, metainfo and icons are where the
 #             desktop looks for them, and agree with each other
-#   control   the package's name, version, section and dependencies
+#   control   the package's name, version, section and dependencies, and
+#             the changelog's latest entry
 #   validate  desktop-file-validate and appstreamcli accept what was installed
 #
 # cmake -DSTEP=... -DBINARY_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
@@ -110,7 +111,10 @@ elseif(STEP STREQUAL "files")
             "-rw-r--r-- root/root;./usr/share/applications/zorvik.desktop"
             "-rw-r--r-- root/root;./usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml"
             "-rw-r--r-- root/root;./usr/share/icons/hicolor/64x64/apps/zorvik.png"
-            "-rw-r--r-- root/root;./usr/share/icons/hicolor/256x256/apps/zorvik.png")
+            "-rw-r--r-- root/root;./usr/share/icons/hicolor/256x256/apps/zorvik.png"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/copyright"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/changelog.gz"
+            "-rw-r--r-- root/root;./usr/share/man/man1/zorvik.1.gz")
         list(GET entry 0 mode_owner)
         list(GET entry 1 path)
         # Only the dots in these paths mean something to a regular expression.
@@ -180,8 +184,9 @@ elseif(STEP STREQUAL "control")
     find_deb(deb)
     run(dpkg --print-architecture)
     string(STRIP "${run_output}" arch)
+    set(version 1.0.0.0)
     foreach(field_value IN ITEMS
-            "Package;zorvik" "Version;1.0.0.0" "Section;education"
+            "Package;zorvik" "Version;${version}" "Section;education"
             "Architecture;${arch}")
         list(GET field_value 0 field)
         list(GET field_value 1 want)
@@ -214,6 +219,26 @@ elseif(STEP STREQUAL "control")
             fail("Depends lacks ${required}: ${depends}")
         endif()
     endforeach()
+
+    # The changelog a user reads (and apt-listchanges shows) must end at
+    # the version being installed.
+    require_tool(parsechangelog dpkg-parsechangelog dpkg-dev)
+    require_tool(gzip gzip gzip)
+    set(changelog "${root}/usr/share/doc/zorvik/changelog.gz")
+    if(NOT EXISTS "${changelog}")
+        fail("package has no changelog.gz")
+    else()
+        execute_process(COMMAND "${gzip}" -dc "${changelog}"
+            OUTPUT_FILE "${WORK_DIR}/changelog" RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            fail("changelog.gz does not decompress")
+        endif()
+        run("${parsechangelog}" -l "${WORK_DIR}/changelog" -S Version)
+        string(STRIP "${run_output}" got)
+        if(NOT got STREQUAL version)
+            fail("changelog's latest entry is ${got}, the package is ${version}")
+        endif()
+    endif()
 
 # --------------------------------------------------------------- validate --
 elseif(STEP STREQUAL "validate")

@@ -9,6 +9,7 @@
 #   control   the package's name, version, section and dependencies, and
 #             the changelog's latest entry
 #   validate  desktop-file-validate and appstreamcli accept what was installed
+#   lintian   lintian finds no error and no warning in the package
 #
 # cmake -DSTEP=... -DBINARY_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
 #       [-DCONFIG=...] -DAPPSTREAM_ID=... -P check_debian_package.cmake
@@ -260,6 +261,26 @@ elseif(STEP STREQUAL "validate")
             fail("appstreamcli ${verb}:\n${output}")
         endif()
     endforeach()
+
+# ---------------------------------------------------------------- lintian --
+elseif(STEP STREQUAL "lintian")
+    require_tool(lintian lintian lintian)
+    find_deb(deb)
+    # At its default level lintian shows errors (E:) and warnings (W:) and
+    # leaves out information and pedantic notes. It exits non-zero on an
+    # error tag, but a warning alone exits 0: the tags are read instead.
+    # The tags come on standard output; standard error has lintian's own
+    # remarks (it warns when run as root), kept apart so that they cannot
+    # run into a tag's line.
+    execute_process(COMMAND "${lintian}" "${deb}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE tags ERROR_VARIABLE remarks)
+    if(tags MATCHES "(^|\n)[EW]: ")
+        fail("lintian:\n${tags}${remarks}")
+    elseif(NOT rc EQUAL 0)
+        fail("lintian failed (${rc}):\n${tags}${remarks}")
+    else()
+        message(STATUS "lintian ${deb}: clean\n${tags}${remarks}")
+    endif()
 
 else()
     message(FATAL_ERROR "unknown STEP '${STEP}'")

@@ -21,6 +21,17 @@ void sayNotice(QObject *notice, const QString &text);
 // all, as they read a message box.
 void openedAsAlert(QObject *window);
 
+// Whether an alert's name carries its message. Orca reads an alert's labels
+// only when they have three words or more (Orca 48; "57 hesaplandı." has
+// two), and leaves out a label its name already holds; NVDA and Narrator
+// read every text of a dialog, and would say the message twice.
+bool alertNamedWithMessage();
+
+// Whether readers say the element that holds the focus when it is renamed.
+// Then a result that renames the focused parked edit is said by the rename,
+// and a notice would say it twice.
+bool renameOfFocusIsSaid();
+
 // Whether a reader may take an element's name as the focus arrives rather
 // than when it comes to speak it: then a focus that came back to the parked
 // edit before the result was noted has said an old one, and the result is

@@ -58,8 +58,25 @@ void sayNotice(QObject *notice, const QString &text)
 
 void openedAsAlert(QObject *window)
 {
+    // Its name holds the message, new with each window: the name changes
+    // first, for readers that keep names.
+    QAccessibleEvent renamed(window, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent alert(window, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+bool alertNamedWithMessage()
+{
+    return true;
+}
+
+bool renameOfFocusIsSaid()
+{
+    // From Qt 6.8 on, the bridge sends the new name with the event, and Orca
+    // 48 says it for the element it is on. Before, it sent none, and Orca 43
+    // said nothing.
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 }
 
 bool nameTakenAsFocusArrives()

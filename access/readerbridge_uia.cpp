@@ -31,6 +31,17 @@ void openedAsAlert(QObject *)
     // step. A reader reads the window as the focus comes to its button.
 }
 
+bool alertNamedWithMessage()
+{
+    return false;
+}
+
+bool renameOfFocusIsSaid()
+{
+    // Qt's UI Automation bridge passes a rename on for combo boxes only.
+    return false;
+}
+
 bool nameTakenAsFocusArrives()
 {
     // A UI Automation client may have the name sent with the focus event,

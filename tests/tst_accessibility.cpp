@@ -310,6 +310,9 @@ void TestAccessibility::spinBoxesGiveTheirValues()
     spin->setText(text);
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(spin);
     QCOMPARE(element->role(), QAccessible::SpinBox);
+    // The arrows change what it shows: a reader that keeps the text of what
+    // is not editable would read an old value after a quick step.
+    QVERIFY(element->state().editable);
     QAccessibleValueInterface *values = element->valueInterface();
     QVERIFY(values);
     QCOMPARE(values->currentValue().toInt(), value);

@@ -5,24 +5,18 @@
 
 namespace zorvik::readerbridge {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void sayNotice(QObject *notice, const QString &text)
 {
-    // A UI Automation notification event (UiaRaiseNotificationEvent), which
-    // NVDA and Narrator speak from the program that has the focus, wherever
-    // the focus is within it. An element's appearing, which Orca reads, is
-    // passed on to no UI Automation client.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Raised as "important, all".
-    QAccessibleAnnouncementEvent announcement(notice, text);
-    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-    QAccessible::updateAccessibility(&announcement);
-#else
-    // Before announcements, Qt raised one for a value change that carries
-    // text ("important, most recent"); Qt 6.8 no longer does.
+    // Qt raises a UI Automation notification event (UiaRaiseNotificationEvent,
+    // "important, most recent") for a value change that carries text; Qt 6.8
+    // no longer does. NVDA and Narrator speak it from the program that has
+    // the focus, wherever the focus is within it. An element's appearing,
+    // which Orca reads, is passed on to no UI Automation client.
     QAccessibleValueChangeEvent notification(notice, text);
     QAccessible::updateAccessibility(&notification);
-#endif
 }
+#endif
 
 void openedAsAlert(QObject *)
 {

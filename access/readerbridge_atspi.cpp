@@ -50,14 +50,13 @@ void sayNotice(QObject *notice, const QString &)
 }
 #endif
 
-void openedAsAlert(QObject *window)
+void alertOpened(QObject *window)
 {
-    // Its name holds the message, new with each window: the name changes
-    // first, for readers that keep names.
+    // Its name holds the message, new with each window: for readers that
+    // keep names. Orca reads it as an alert by its role as it becomes
+    // active; the bridge passes no alert event on.
     QAccessibleEvent renamed(window, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-    QAccessibleEvent alert(window, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 bool alertNamedWithMessage()

@@ -18,11 +18,12 @@ void sayNotice(QObject *notice, const QString &text)
 }
 #endif
 
-void openedAsAlert(QObject *)
+void alertOpened(QObject *)
 {
-    // Qt's UI Automation bridge passes an alert on to no reader: it plays the
-    // system's "SystemAsterisk" sound instead, which would chime with every
-    // step. A reader reads the window as the focus comes to its button.
+    // Nothing: a reader reads the window as the focus comes to its button.
+    // No alert event either, which Qt's UI Automation bridge passes on to no
+    // reader: it plays the system's "SystemAsterisk" sound for it, a chime
+    // with every step.
 }
 
 bool alertNamedWithMessage()

@@ -225,8 +225,7 @@ bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
         // before the window maps, it comes ahead of the window's own events.
         if (m_done == Done::Total)
             say(m_stepClosed ? Say::Notice : Say::NameOnly);
-        // As a message box does, so that the message is read when it opens.
-        zorvik::readerbridge::openedAsAlert(watched);
+        zorvik::readerbridge::alertOpened(watched);
     } else if (event->type() == QEvent::Hide) {
         m_stepClosed = true;
         m_focusSaidOld = false;

@@ -222,7 +222,8 @@ bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
         zorvik::elements::renew(static_cast<QWidget *>(watched));
         // The running total is said before the message, once a step has been
         // closed: before the first it is the message's own number. Said here,
-        // before the window maps, it comes ahead of the window's own events.
+        // before the window maps, it comes ahead of the window's own events
+        // (Orca 48 still says it after them: it queues announcements behind).
         if (m_done == Done::Total)
             say(m_stepClosed ? Say::Notice : Say::NameOnly);
         zorvik::readerbridge::alertOpened(watched);

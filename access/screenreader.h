@@ -13,14 +13,15 @@
 // did: the window's routines tell this object what they did, and the text is
 // formed from the controls when it is said.
 //
-// A screen reader speaks an element when the focus comes to it, but not when
-// the element that already holds the focus is renamed: Orca drops such
-// events for labels before reading them, Qt's AT-SPI bridge sends them
-// without the name, and its UI Automation bridge sends them for combo boxes
-// only. So a result is said by the focus coming to the hidden edit where it
-// does, and otherwise by a notice in the status bar, which each system's
-// readers are told of in their own way (readerbridge.h), wherever the focus
-// is. Which of the two says a result is decided here alone.
+// A screen reader speaks an element when the focus comes to it, but mostly
+// not when the element that already holds the focus is renamed: Qt's AT-SPI
+// bridge sends such events without the name before Qt 6.8, and Orca 43 drops
+// them; its UI Automation bridge sends them for combo boxes only. So a result
+// is said by the focus coming to the hidden edit where it does, and otherwise
+// by a notice in the status bar, which each system's readers are told of in
+// their own way (readerbridge.h), wherever the focus is; where a rename of
+// the focus is said (Qt 6.8 and Orca 48), a new result is said by it. Which
+// one says a result is decided here alone.
 class ScreenReaderAccess : public QObject {
     Q_OBJECT
 public:

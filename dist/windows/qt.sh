@@ -100,4 +100,6 @@ qt_configure_options=(
 
 # Patches to the Qt source, applied in this order after Debian's own. Each
 # file opens with why it is needed.
-qt_patches=()
+qt_patches=(
+    corelib-pcre2-only-for-regularexpression.patch
+)

@@ -12,9 +12,14 @@ class QString;
 // elsewhere, once for both.
 namespace zorvik::readerbridge {
 
-// Has readers say a result wherever the focus is. The notice element is the
-// one that shows it, and already gives the text as its name.
+// Has readers say a result wherever the focus is, cutting off what they were
+// still saying. The notice element is the one that shows it, and already
+// gives the text as its name.
 void sayNotice(QObject *notice, const QString &text);
+
+// Has readers read a window that has just opened as an alert, message and
+// all, as they read a message box.
+void openedAsAlert(QObject *window);
 
 // Whether a reader may take an element's name as the focus arrives rather
 // than when it comes to speak it: then a focus that came back to the parked

@@ -34,17 +34,32 @@ protected:
 
 namespace zorvik::readerbridge {
 
-void sayNotice(QObject *notice, const QString &)
+void sayNotice(QObject *notice, const QString &text)
 {
-    // Orca reads out a notification in a status bar whenever one appears,
-    // with no role word and no check for a repeat. The name changes first,
-    // for readers that keep names.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 45 and later speak an announcement as it comes, once. Orca 48
+    // would say a notice that appears twice, after the word "bildirim".
+    QAccessibleAnnouncementEvent announcement(notice, text);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Qt has no announcements yet. Orca 43 reads out a notification in a
+    // status bar whenever one appears, with no role word and no check for a
+    // repeat. The name changes first, for readers that keep names.
+    Q_UNUSED(text);
     QAccessibleEvent renamed(notice, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent gone(notice, QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&gone);
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
+}
+
+void openedAsAlert(QObject *window)
+{
+    QAccessibleEvent alert(window, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 bool nameTakenAsFocusArrives()

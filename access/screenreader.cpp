@@ -222,8 +222,7 @@ bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
         if (m_done == Done::Total)
             say(m_stepClosed ? Say::Notice : Say::NameOnly);
         // As a message box does, so that the message is read when it opens.
-        QAccessibleEvent alert(watched, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        zorvik::readerbridge::openedAsAlert(watched);
     } else if (event->type() == QEvent::Hide) {
         m_stepClosed = true;
         m_focusSaidOld = false;

@@ -56,6 +56,31 @@ if(UNIX AND NOT APPLE)
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${zorvik_icon_size}/apps"
             RENAME zorvik.png)
     endforeach()
+
+    # What Debian asks of every package besides the program: the copyright
+    # file, the changelog and a manual page. The last two go compressed;
+    # gzip -n leaves out the file's name and time, so that the same sources
+    # give the same bytes in every build.
+    find_program(ZORVIK_GZIP gzip REQUIRED)
+    set(zorvik_gz_dir "${PROJECT_BINARY_DIR}/dist/linux")
+    set(zorvik_gz_files)
+    foreach(zorvik_doc IN ITEMS changelog zorvik.1)
+        set(zorvik_gz "${zorvik_gz_dir}/${zorvik_doc}.gz")
+        add_custom_command(OUTPUT "${zorvik_gz}"
+            COMMAND "${CMAKE_COMMAND}" -E copy
+                "${ZORVIK_SOURCE_ROOT}/dist/linux/${zorvik_doc}" "${zorvik_gz_dir}/${zorvik_doc}"
+            COMMAND "${ZORVIK_GZIP}" -n -9 -f "${zorvik_gz_dir}/${zorvik_doc}"
+            DEPENDS "${ZORVIK_SOURCE_ROOT}/dist/linux/${zorvik_doc}"
+            COMMENT "Compressing ${zorvik_doc}"
+            VERBATIM)
+        list(APPEND zorvik_gz_files "${zorvik_gz}")
+    endforeach()
+    add_custom_target(zorvik_linux_docs ALL DEPENDS ${zorvik_gz_files})
+
+    install(FILES "${ZORVIK_SOURCE_ROOT}/dist/linux/copyright" "${zorvik_gz_dir}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+    install(FILES "${zorvik_gz_dir}/zorvik.1.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
 
 # ---------------------------------------------------------------- package --

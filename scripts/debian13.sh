@@ -5,7 +5,7 @@
 # root is made once and brought up to date on every later run. The project's
 # files (tracked and untracked, not the ignored build trees) are copied into
 # it at the path they have here, and the command runs there, as root, with /proc, /sys,
-# /dev, /dev/pts and /dev/shm mounted. It runs in a mount and a process
+# /dev, /dev/pts and /dev/shm mounted and a /tmp of its own. It runs in a mount and a process
 # namespace of its own: the mounts and every process it leaves behind end
 # with it.
 #
@@ -46,6 +46,8 @@ in_root() {
             mount --bind /dev "$root/dev"
             mount --bind /dev/pts "$root/dev/pts"
             mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+            # A fresh /tmp each run: no X server lock or socket left over.
+            mount -t tmpfs -o mode=1777 tmp "$root/tmp"
             for folder in ${ZORVIK_BIND:-}; do
                 mkdir -p "$folder" "$root$folder"
                 mount --bind "$folder" "$root$folder"

@@ -10,7 +10,8 @@ alert holding its message once, and that an error box reads as an alert with
 its text.
 
 Usage: screenreader.py PROGRAM
-Prints "SKIPPED: ..." and ends with 0 only when no X server can be started.
+Prints "SKIPPED: ..." and ends with 0 only when no X server can be started;
+with CI=true it fails then.
 """
 
 import os
@@ -21,6 +22,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11"))
+from desktop_test import cannot_run  # noqa: E402
 from xvfb import start_xvfb  # noqa: E402
 
 WAIT = 20.0  # the longest any one wait may take on a loaded machine
@@ -45,8 +47,7 @@ def stop(process):
 def outer(program):
     server, display = start_x_server()
     if not server:
-        print("SKIPPED: no X server could be started (Xvfb)")
-        return 0
+        return cannot_run("no X server could be started (Xvfb)")
     for tool in ("dbus-run-session", "xdotool"):
         if not shutil.which(tool):
             print(f"FAIL: {tool} is missing (scripts/setup.sh installs it)")
@@ -100,7 +101,7 @@ class Session:
 
     def heard(self, event):
         try:
-            role, name = event.source.getRoleName(), event.source.name
+            role, name = role_of(event.source), event.source.name
         except Exception:  # the source may be gone already
             role, name = "", ""
         self.events.append((str(event.type), role, event.detail1, name))
@@ -153,7 +154,7 @@ class Session:
 
     def child(self, parent, role, name):
         for node in self.walk(parent):
-            if node.getRoleName() == role and node.name == name:
+            if role_of(node) == role and node.name == name:
                 return node
         return None
 
@@ -172,9 +173,19 @@ class Session:
 
     def top_level(self, role):
         for top in self.app:
-            if top is not None and top.getRoleName() == role and self.state(top, "showing"):
+            if top is not None and role_of(top) == role and self.state(top, "showing"):
                 return top
         return None
+
+
+# AT-SPI 2.50 and later call a push button a "button" (Debian 13); Debian
+# 12's says "push button".
+ROLE_NAMES = {"button": "push button"}
+
+
+def role_of(node):
+    name = node.getRoleName()
+    return ROLE_NAMES.get(name, name)
 
 
 def expect(condition, message):
@@ -194,16 +205,27 @@ def names_are_turkish(s):
         ("label", "Toplam gösterilmiyor"), ("label", "Hazır"),
     }
     nodes = list(s.everything())
-    present = {(n.getRoleName(), n.name) for n in nodes}
+    present = {(role_of(n), n.name) for n in nodes}
     expect(expected <= present, f"missing: {sorted(expected - present)}")
     for node in nodes:
         if s.state(node, "focusable"):
-            expect(node.name.strip(), f"a focusable {node.getRoleName()} has no name")
-    images = [n.name for n in nodes if n.getRoleName() == "image"]
+            expect(node.name.strip(), f"a focusable {role_of(node)} has no name")
+    images = [n.name for n in nodes if role_of(n) == "image"]
     expect(sorted(images) == ["Soroban: 0", "Zorvik logosu"],
            f"the board speaks as one picture, not as cells: {images}")
-    expect(not any(n.getRoleName() == "label" and n.name == "0" for n in nodes),
+    expect(not any(role_of(n) == "label" and n.name == "0" for n in nodes),
            "the digit labels are exposed one by one")
+    board_and_total_are_shown(s, "Soroban: 0", "Toplam gösterilmiyor")
+
+
+def board_and_total_are_shown(s, board, total):
+    """The board and the total are there to be found whatever has been said:
+    a reader's review (Orca's flat review) skips what is not showing."""
+    for role, name in (("image", board), ("label", total)):
+        node = s.child(s.window, role, name)
+        expect(node, f"no {role} '{name}'")
+        for state in ("visible", "showing"):
+            expect(s.state(node, state), f"'{name}' is not {state}")
 
 
 def exercise_and_total_are_said(s):
@@ -216,6 +238,7 @@ def exercise_and_total_are_said(s):
     expect(listed.getText(0, -1).split() == [str(n) for n in numbers],
            f"'{said}' is not what the list holds")
     expect(said.startswith(f"Yeni alıştırma, {len(numbers)} sayı: "), said)
+    board_and_total_are_shown(s, "Soroban: 0", "Toplam gösterilmiyor")
 
     s.key("Return")
     total = f"Toplam: {sum(numbers)}"

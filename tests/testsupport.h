@@ -124,7 +124,7 @@ struct WindowFixture {
     {
         window->setPresenter(&presenter);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     ~WindowFixture() { window->setPresenter(nullptr); }

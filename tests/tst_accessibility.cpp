@@ -28,6 +28,16 @@ ScreenReaderAccess *accessOf(const WindowFixture &w)
     return ScreenReaderAccess::of(w.window.get());
 }
 
+// The soroban and the total are there for a reader's review from the start,
+// whatever has been said yet.
+void boardAndTotalAreShown(const WindowFixture &w)
+{
+    for (QObject *part : {accessOf(w)->boardElement(), accessOf(w)->readoutElement()}) {
+        QAccessibleInterface *element = QAccessible::queryAccessibleInterface(part);
+        QVERIFY2(element && !element->state().invisible, qPrintable(nameOf(part)));
+    }
+}
+
 void press(const WindowFixture &w, Qt::Key key)
 {
     QTest::keyClick(w->windowHandle(), key);
@@ -127,6 +137,7 @@ void TestAccessibility::cellsAndDigitsGiveWayToTheirElements()
     }
     QVERIFY(children.contains(w->btBaslat));
     QVERIFY(children.contains(w->chkSor));
+    boardAndTotalAreShown(w);
     // Found again from each element, as a screen reader walks the tree.
     for (int i = 0; i < panel->childCount(); ++i) {
         QCOMPARE(panel->child(i)->parent(), panel);
@@ -144,6 +155,7 @@ void TestAccessibility::newExerciseIsSaid()
     QCOMPARE(nameOf(w->tFocus), QStringLiteral(u"Yeni alıştırma, 2 sayı: ") + lines.join(", "));
     // What the edit holds is not said.
     QCOMPARE(w->tFocus->text(), QStringLiteral("tFocus"));
+    boardAndTotalAreShown(w);
 }
 
 void TestAccessibility::commandIsSaid_data()

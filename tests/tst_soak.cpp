@@ -529,7 +529,7 @@ void TestSoak::randomSessionKeepsBoardReadoutAndNestingSound()
 
     TfrmMain window; // its boxes are the real ones, answered by the soak
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     Soak soak(window, seed, commands);

@@ -6,8 +6,10 @@
 #   build     cpack -G DEB, then dpkg -x into a scratch root
 #   files     the program, desktop entry, metainfo and icons are where the
 #             desktop looks for them, and agree with each other
-#   control   the package's name, version, section and dependencies
+#   control   the package's name, version, section and dependencies, and
+#             the changelog's latest entry
 #   validate  desktop-file-validate and appstreamcli accept what was installed
+#   lintian   lintian finds no error and no warning in the package
 #
 # cmake -DSTEP=... -DBINARY_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
 #       [-DCONFIG=...] -DAPPSTREAM_ID=... -P check_debian_package.cmake
@@ -110,7 +112,10 @@ elseif(STEP STREQUAL "files")
             "-rw-r--r-- root/root;./usr/share/applications/zorvik.desktop"
             "-rw-r--r-- root/root;./usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml"
             "-rw-r--r-- root/root;./usr/share/icons/hicolor/64x64/apps/zorvik.png"
-            "-rw-r--r-- root/root;./usr/share/icons/hicolor/256x256/apps/zorvik.png")
+            "-rw-r--r-- root/root;./usr/share/icons/hicolor/256x256/apps/zorvik.png"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/copyright"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/changelog.gz"
+            "-rw-r--r-- root/root;./usr/share/man/man1/zorvik.1.gz")
         list(GET entry 0 mode_owner)
         list(GET entry 1 path)
         # Only the dots in these paths mean something to a regular expression.
@@ -180,8 +185,9 @@ elseif(STEP STREQUAL "control")
     find_deb(deb)
     run(dpkg --print-architecture)
     string(STRIP "${run_output}" arch)
+    set(version 1.0.0.0)
     foreach(field_value IN ITEMS
-            "Package;zorvik" "Version;1.0.0.0" "Section;education"
+            "Package;zorvik" "Version;${version}" "Section;education"
             "Architecture;${arch}")
         list(GET field_value 0 field)
         list(GET field_value 1 want)
@@ -203,14 +209,37 @@ elseif(STEP STREQUAL "control")
     string(REGEX REPLACE "[ \t\n]" "" names "${names}")
     string(REGEX REPLACE "[,|]" ";" names "${names}")
     # Libraries found by dpkg-shlibdeps, then what is loaded or named at run
-    # time: the platform plugin and the two font families.
+    # time: the platform plugin and the two font families. Debian 13 renamed
+    # the libraries whose interface may depend on the size of time_t (on
+    # every architecture, for the move to 64-bit time) by appending "t64":
+    # libqt6core6t64 is Debian 12's libqt6core6.
     foreach(required IN ITEMS
             libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libstdc++6 libc6
             qt6-qpa-plugins fonts-wine fonts-dejavu-core)
-        if(NOT required IN_LIST names)
+        if(NOT required IN_LIST names AND NOT "${required}t64" IN_LIST names)
             fail("Depends lacks ${required}: ${depends}")
         endif()
     endforeach()
+
+    # The changelog a user reads (and apt-listchanges shows) must end at
+    # the version being installed.
+    require_tool(parsechangelog dpkg-parsechangelog dpkg-dev)
+    require_tool(gzip gzip gzip)
+    set(changelog "${root}/usr/share/doc/zorvik/changelog.gz")
+    if(NOT EXISTS "${changelog}")
+        fail("package has no changelog.gz")
+    else()
+        execute_process(COMMAND "${gzip}" -dc "${changelog}"
+            OUTPUT_FILE "${WORK_DIR}/changelog" RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            fail("changelog.gz does not decompress")
+        endif()
+        run("${parsechangelog}" -l "${WORK_DIR}/changelog" -S Version)
+        string(STRIP "${run_output}" got)
+        if(NOT got STREQUAL version)
+            fail("changelog's latest entry is ${got}, the package is ${version}")
+        endif()
+    endif()
 
 # --------------------------------------------------------------- validate --
 elseif(STEP STREQUAL "validate")
@@ -232,6 +261,26 @@ elseif(STEP STREQUAL "validate")
             fail("appstreamcli ${verb}:\n${output}")
         endif()
     endforeach()
+
+# ---------------------------------------------------------------- lintian --
+elseif(STEP STREQUAL "lintian")
+    require_tool(lintian lintian lintian)
+    find_deb(deb)
+    # At its default level lintian shows errors (E:) and warnings (W:) and
+    # leaves out information and pedantic notes. It exits non-zero on an
+    # error tag, but a warning alone exits 0: the tags are read instead.
+    # The tags come on standard output; standard error has lintian's own
+    # remarks (it warns when run as root), kept apart so that they cannot
+    # run into a tag's line.
+    execute_process(COMMAND "${lintian}" "${deb}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE tags ERROR_VARIABLE remarks)
+    if(tags MATCHES "(^|\n)[EW]: ")
+        fail("lintian:\n${tags}${remarks}")
+    elseif(NOT rc EQUAL 0)
+        fail("lintian failed (${rc}):\n${tags}${remarks}")
+    else()
+        message(STATUS "lintian ${deb}: clean\n${tags}${remarks}")
+    endif()
 
 else()
     message(FATAL_ERROR "unknown STEP '${STEP}'")

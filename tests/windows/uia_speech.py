@@ -19,7 +19,8 @@ uiatree.exe reads the main window's elements from its own process through
 Wine's UI Automation client, as NVDA and Narrator reach them: the same
 elements as the stand-in's walk.
 
-Prints "SKIPPED: ..." and exits 0 only when Wine or Xvfb is missing.
+Prints "SKIPPED: ..." and exits 0 only when Wine or Xvfb is missing; with
+CI=true it fails then.
 """
 
 import os
@@ -35,7 +36,7 @@ sys.path.insert(0, HERE)
 from wine import (MAIN_TITLE, PLAY_BUTTON, STEP_BOX, STEP_TITLE, click,  # noqa: E402
                   windows_view, wine_env, wineserver_wait)
 sys.path.insert(0, os.path.join(HERE, "..", "x11"))
-from desktop_test import Failure, Skip, XServer, wait_for  # noqa: E402
+from desktop_test import Failure, Skip, XServer, cannot_run, wait_for  # noqa: E402
 from phrases import phrase_regex  # noqa: E402
 
 # What a reader finds in the main window after Space and Enter: each
@@ -378,7 +379,7 @@ if __name__ == "__main__":
         check(os.path.abspath(sys.argv[1]), *sys.argv[2:6])
         check_across_processes(os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[6])
     except Skip as skip:
-        print(f"SKIPPED: {skip}")
+        sys.exit(cannot_run(skip))
     except Failure as failure:
         print(f"FAIL: {failure}")
         sys.exit(1)

@@ -44,6 +44,17 @@ class Skip(Exception):
     pass
 
 
+def cannot_run(reason):
+    """Reports a check that cannot run here, and gives its exit status: a
+    skip on a developer's machine, a failure in CI (CI=true), where a skipped
+    check would let a change land untested."""
+    if os.environ.get("CI") == "true":
+        print(f"FAIL: cannot run, and CI runs every check: {reason}")
+        return 1
+    print(f"SKIPPED: {reason}")
+    return 0
+
+
 def wait_for(what, probe, timeout=WAIT, progress=None, cap=None):
     """Polls probe until it holds, for timeout seconds. Given progress, a
     reading that changes while the awaited thing is still on its way, the

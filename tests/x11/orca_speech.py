@@ -10,8 +10,9 @@ order and once, nothing else, nothing twice and nothing in English.
 
 Usage: orca_speech.py PROGRAM
 With ZORVIK_ORCA_DEBUG_FILE set, a failure leaves Orca's debug file there.
-Prints "SKIPPED: ..." and ends with 0 when no X server can be started or
-another Orca already runs for this user (Orca allows one per user).
+When no X server can be started or another Orca already runs for this user
+(Orca allows one per user), prints "SKIPPED: ..." and ends with 0, or with
+CI=true fails.
 """
 
 import os
@@ -26,7 +27,7 @@ import threading
 import time
 import tty
 
-from desktop_test import Failure, wait_for
+from desktop_test import Failure, cannot_run, wait_for
 from phrases import phrase_regex
 from xvfb import start_xvfb
 
@@ -51,6 +52,7 @@ STEPS = [
     ("Down", ["0"]), ("Up", ["1"]),
     ("Tab", ["Sayı Aralığı sonu 200", "Son değer sayılara dahil değil"]),
     ("Up", ["201"]), ("Down", ["200"]),
+    ("Prior", ["201"]), ("Next", ["200"]),  # Page Up and Page Down step by one too
     ("Tab", ["Font Boyutu 40"]),
     ("Up", ["41"]),
     ("Tab Tab", ["...", "Başlat"]),
@@ -99,6 +101,9 @@ LONGEST = 120.0
 SETTLE = 0.8
 SETTLE_MOST = 5.0
 SESSION = 240.0  # the whole desktop's time, should all else fail
+# A Turkish learner's locale: Orca 48 speaks its own words in it, and only in
+# it (LANGUAGE=tr alone leaves them English).
+LOCALE = "tr_TR.UTF-8"
 INNER = "ZORVIK_ORCA_INNER"
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
 TOOLS = ("dbus-run-session", "openbox", "xdotool", "xprop", "pulseaudio", "speech-dispatcher",
@@ -140,14 +145,16 @@ def outer(program):
     if missing:
         print(f"FAIL: {', '.join(missing)} missing (scripts/setup.sh installs them)")
         return 1
+    if "tr_TR.utf8" not in subprocess.run(["locale", "-a"], capture_output=True,
+                                          text=True).stdout.split():
+        print(f"FAIL: the locale {LOCALE} is missing (scripts/setup.sh generates it)")
+        return 1
     if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                       stdout=subprocess.DEVNULL).returncode == 0:
-        print("SKIPPED: an Orca runs for this user already, and Orca allows only one")
-        return 0
+        return cannot_run("an Orca runs for this user already, and Orca allows only one")
     server, display = start_xvfb((1280, 800), 2 * WAIT, new_session=True)
     if not server:
-        print("SKIPPED: no X server could be started (Xvfb)")
-        return 0
+        return cannot_run("no X server could be started (Xvfb)")
     try:
         env = {k: v for k, v in os.environ.items()
                if k not in ("QT_QPA_PLATFORM", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
@@ -192,7 +199,9 @@ class Desktop:
                         XDG_CACHE_HOME=os.path.join(self.dir, "cache"),
                         PULSE_SERVER="unix:" + pulse_socket,
                         SPEECHD_ADDRESS="unix_socket:" + speech_socket,
-                        LANG="C.UTF-8", LANGUAGE="tr")
+                        LANG=LOCALE)
+        self.env.pop("LANGUAGE", None)
+        self.env.pop("LC_ALL", None)
         del self.env[INNER]
         openbox = self.start("openbox", "--sm-disable")
         wait_for("openbox to manage the screen", lambda: "window id" in subprocess.run(

@@ -75,7 +75,8 @@ qt_configure_options=(
     # Widgets: buttons, check boxes, labels, the list (QTextEdit with its
     # scroll bar and context menu), spin boxes, the size grip, message boxes
     # and dialogs are all the program shows. The Fusion style stays: the
-    # offscreen platform of the test suites asks for it.
+    # offscreen platform of the test suites asks for it. So do radio
+    # buttons, which the Windows styles' plugin includes whatever is built.
     -no-feature-style-stylesheet
     -no-feature-itemviews -no-feature-listview -no-feature-treeview -no-feature-tableview
     -no-feature-columnview -no-feature-listwidget -no-feature-treewidget -no-feature-tablewidget
@@ -91,7 +92,7 @@ qt_configure_options=(
     -no-feature-wizard -no-feature-commandlinkbutton -no-feature-splashscreen
     -no-feature-textbrowser -no-feature-syntaxhighlighter -no-feature-scroller
     -no-feature-whatsthis -no-feature-statustip -no-feature-statusbar
-    -no-feature-progressbar -no-feature-radiobutton -no-feature-rubberband
+    -no-feature-progressbar -no-feature-rubberband
     -no-feature-formlayout
     # Direct2D stays on although the program does not use it: with it off,
     # nothing links, since the Windows platform plugin guards its DirectWrite
@@ -102,4 +103,5 @@ qt_configure_options=(
 # file opens with why it is needed.
 qt_patches=(
     corelib-pcre2-only-for-regularexpression.patch
+    modernwindows-style-without-unused-widgets.patch
 )

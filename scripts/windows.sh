@@ -155,9 +155,13 @@ if [ -f build-windows/CMakeCache.txt ] \
     find build-windows -mindepth 1 -delete
 fi
 # Qt's own toolchain file finds the static Qt; it chains to the MinGW one.
+# Debian's Qt source leaves plugins out of a program unless asked (Debian
+# ships them in packages of their own); a static program links the
+# platform, style and image plugins it needs.
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/dist/windows/mingw-w64.cmake"
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/dist/windows/mingw-w64.cmake" \
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF
 cmake --build build-windows
 stage "zorvik.exe, installer and zip"
 for made in build-windows/zorvik.exe build-windows/zorvik-*-kurulum.exe build-windows/zorvik-*.zip; do

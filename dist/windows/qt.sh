@@ -94,9 +94,13 @@ qt_configure_options=(
     -no-feature-whatsthis -no-feature-statustip -no-feature-statusbar
     -no-feature-progressbar -no-feature-rubberband
     -no-feature-formlayout
-    # Direct2D stays on although the program does not use it: with it off,
-    # nothing links, since the Windows platform plugin guards its DirectWrite
-    # font database with directwrite3 alone.
+    # Fonts come from GDI's font database, as with Qt 6.4: Qt 6.8's default,
+    # the DirectWrite one, finds none of the fonts of a Wine prefix and draws
+    # every text in a serif fallback that overflows the controls.
+    -no-feature-directwrite3
+    # Direct2D stays on although the program does not use it: Qt builds its
+    # DirectWrite font engine, which the GDI font database hands some fonts
+    # to, only with it.
 )
 
 # Patches to the Qt source, applied in this order after Debian's own. Each

@@ -27,9 +27,6 @@ RequestExecutionLevel admin
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 BrandingText "${ZORVIK_NAME} ${ZORVIK_VERSION}"
-; NSIS's Turkish captions end in a space.
-Caption "${ZORVIK_NAME} Kurulumu"
-UninstallCaption "${ZORVIK_NAME} Kaldırma"
 
 VIProductVersion "${ZORVIK_VERSION}"
 VIAddVersionKey /LANG=1055 "ProductName" "${ZORVIK_NAME}"

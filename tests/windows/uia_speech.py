@@ -252,7 +252,9 @@ def act(server, main, action, prefix, wininfo):
 def check(prefix, exe, standin, client, wininfo):
     if not shutil.which("wine"):
         raise Skip("wine not found (scripts/windows.sh installs it)")
-    work = tempfile.mkdtemp(prefix="zorvik-uia-")
+    # Beside the shared prefix: its copy is made of hard links, which /tmp,
+    # a file system of its own in the Debian 13 root, cannot hold.
+    work = tempfile.mkdtemp(prefix="zorvik-uia-", dir=os.path.dirname(prefix))
     own_prefix = os.path.join(work, "prefix")
     server = XServer((1280, 1024))
     env = None

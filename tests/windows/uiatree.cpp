@@ -49,6 +49,8 @@ std::string utf8(BSTR text)
     return out;
 }
 
+std::string named(IUIAutomationElement *element, PROPERTYID id);
+
 std::string property(IUIAutomationElement *element, PROPERTYID id)
 {
     VARIANT value;
@@ -63,7 +65,30 @@ std::string property(IUIAutomationElement *element, PROPERTYID id)
             text = value.boolVal ? "1" : "0";
     }
     VariantClear(&value);
-    return text;
+    return text.empty() ? named(element, id) : text;
+}
+
+// Wine 10's GetCurrentPropertyValue is a stub; its named getters answer.
+std::string named(IUIAutomationElement *element, PROPERTYID id)
+{
+    BSTR text = nullptr;
+    HRESULT hr = E_NOTIMPL;
+    if (id == kNameProperty)
+        hr = element->get_CurrentName(&text);
+    else if (id == kHelpTextProperty)
+        hr = element->get_CurrentHelpText(&text);
+    if (SUCCEEDED(hr)) {
+        std::string out = utf8(text);
+        SysFreeString(text);
+        return out;
+    }
+    CONTROLTYPEID type = 0;
+    BOOL flag = FALSE;
+    if (id == kControlTypeProperty && SUCCEEDED(element->get_CurrentControlType(&type)))
+        return std::to_string(type);
+    if (id == kHasKeyboardFocusProperty && SUCCEEDED(element->get_CurrentHasKeyboardFocus(&flag)))
+        return flag ? "1" : "0";
+    return {};
 }
 
 std::string number(IUIAutomationElement *element, PROPERTYID id)
@@ -105,6 +130,22 @@ void walk(std::FILE *out, IUIAutomationTreeWalker *walker, IUIAutomationElement 
         child->Release();
 }
 
+// The raw view: Wine 10 has no RawViewWalker, but walks with a condition
+// that every element meets, which is the same view.
+HRESULT rawViewWalker(IUIAutomation *automation, IUIAutomationTreeWalker **walker)
+{
+    HRESULT hr = automation->get_RawViewWalker(walker);
+    if (SUCCEEDED(hr) && *walker)
+        return hr;
+    IUIAutomationCondition *all = nullptr;
+    hr = automation->CreateTrueCondition(&all);
+    if (FAILED(hr) || !all)
+        return hr;
+    hr = automation->CreateTreeWalker(all, walker);
+    all->Release();
+    return hr;
+}
+
 } // namespace
 
 int main()
@@ -128,10 +169,15 @@ int main()
     IUIAutomationElement *root = nullptr;
     IUIAutomationTreeWalker *walker = nullptr;
     int result = 3;
-    if (SUCCEEDED(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IUIAutomation, reinterpret_cast<void **>(&automation)))
-        && SUCCEEDED(automation->ElementFromHandle(window, &root)) && root
-        && SUCCEEDED(automation->get_RawViewWalker(&walker)) && walker) {
+    HRESULT hr = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IUIAutomation, reinterpret_cast<void **>(&automation));
+    if (FAILED(hr))
+        std::fprintf(out, "CoCreateInstance(CUIAutomation) failed: 0x%08lx\n", hr);
+    else if (FAILED(hr = automation->ElementFromHandle(window, &root)) || !root)
+        std::fprintf(out, "ElementFromHandle failed: 0x%08lx\n", hr);
+    else if (FAILED(hr = rawViewWalker(automation, &walker)) || !walker)
+        std::fprintf(out, "no walker for the raw view: 0x%08lx\n", hr);
+    else {
         std::fputs("window\n", out);
         describe(out, root, 0);
         int count = 0;

@@ -4,14 +4,18 @@
 // the status bar with its notice, and the step window.
 #include "access/elements.h"
 
+#include "access/readerbridge.h"
 #include "access/screenreader.h"
 #include "access/spoken.h"
 #include "board/beadcell.h"
 #include "board/readout.h"
 #include "board/shape.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -235,11 +239,137 @@ public:
     }
 };
 
+// A spin box as the toolkit presents it (its value, bounds and step, and the
+// text its edit shows), but marked editable: the arrow keys change
+// what it shows. Orca 48 keeps the text of an element that is not editable
+// for two seconds, and so said the value before a step when the next one
+// came sooner.
+class SpinBoxElement : public QAccessibleWidget,
+                       public QAccessibleValueInterface,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface,
+                       public OwnElement {
+public:
+    explicit SpinBoxElement(QAbstractSpinBox *box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        switch (t) {
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface *>(this);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface *>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        default:
+            return QAccessibleWidget::interface_cast(t);
+        }
+    }
+
+    // The value, by the properties the box gives.
+    QVariant currentValue() const override { return box()->property("value"); }
+    void setCurrentValue(const QVariant &) override {} // stepped or typed only
+    QVariant maximumValue() const override { return box()->property("maximum"); }
+    QVariant minimumValue() const override { return box()->property("minimum"); }
+    QVariant minimumStepSize() const override { return box()->property("stepSize"); }
+
+    // The text, as its edit shows it.
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = *start + int(edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        return start > end ? QString() : edit()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString text = edit()->text();
+        if (offset < 0 || offset >= text.size())
+            return QRect();
+        // Where the edit draws the text, as its content lies.
+        const QFontMetrics metrics(edit()->font());
+        const QRect content = edit()->contentsRect().marginsRemoved(edit()->textMargins());
+        const int width = metrics.horizontalAdvance(text);
+        const int left = edit()->alignment() & Qt::AlignRight ? content.right() - width
+                                                               : content.left();
+        const QRect rect(left + metrics.horizontalAdvance(text.left(offset)),
+                         content.top() + (content.height() - metrics.height()) / 2,
+                         metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        return QRect(edit()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        edit()->setCursorPosition(end);
+        edit()->setCursorPosition(start);
+    }
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+    // Typing where the box takes it.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (!edit()->isReadOnly())
+            edit()->setText(edit()->text().left(start) + text + edit()->text().mid(end));
+    }
+
+private:
+    QAbstractSpinBox *box() const { return static_cast<QAbstractSpinBox *>(widget()); }
+    QLineEdit *edit() const { return box()->findChild<QLineEdit *>(); }
+};
+
 // The step window reads as an alert, as message boxes do; its message is
-// the label inside it.
+// the label inside it, and where readers need it, its name too.
 class StepWindow : public QAccessibleWidget, public OwnElement {
 public:
     explicit StepWindow(QWidget *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        const auto *message = widget()->findChild<QLabel *>();
+        if (t != QAccessible::Name || !message || !zorvik::readerbridge::alertNamedWithMessage())
+            return text;
+        return zorvik::alertName(text, message->text());
+    }
 };
 
 bool isOfKind(const QObject *object, const QMetaObject *kind)
@@ -277,6 +407,8 @@ QAccessibleInterface *elementFor(const QString &, QObject *object)
         return new FilteredContainer(static_cast<QWidget *>(object), QAccessible::Pane);
     if (qobject_cast<QLineEdit *>(object))
         return new ParkedFocus(static_cast<QWidget *>(object));
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(object))
+        return new SpinBoxElement(box);
     if (isOfKind(object, kinds.statusBar))
         return new StatusBarElement(static_cast<QWidget *>(object));
     return nullptr;
@@ -309,11 +441,26 @@ void install(QWidget *window, ScreenReaderView *view)
     // control it knows.
     QAccessible::removeFactory(elementFor);
     QAccessible::installFactory(elementFor);
+    const ScreenReaderView::NamedControls controls = view->namedControls();
     for (QObject *object : {static_cast<QObject *>(window), static_cast<QObject *>(view->workingPanel()),
                             static_cast<QObject *>(view->parkingEdit()),
                             static_cast<QObject *>(view->statusBar()),
-                            static_cast<QObject *>(view->stepWindow())})
+                            static_cast<QObject *>(view->stepWindow()),
+                            static_cast<QObject *>(controls.count),
+                            static_cast<QObject *>(controls.rangeStart),
+                            static_cast<QObject *>(controls.rangeEnd),
+                            static_cast<QObject *>(controls.fontSize)})
         useOwnElement(object);
+}
+
+void renew(QWidget *window)
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (QAccessibleInterface *element = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(element));
+    }
 }
 
 } // namespace zorvik::elements

@@ -14,4 +14,10 @@ QWidget *windowShowingView(const QObject *object);
 // way.
 void install(QWidget *window, ScreenReaderView *view);
 
+// Has readers meet a window that opens again, and its controls, as new ones.
+// Closed and opened again with no other window active in between, the same
+// window is one that a reader (Orca 48) takes as still active, and it says
+// nothing of it.
+void renew(QWidget *window);
+
 } // namespace zorvik::elements

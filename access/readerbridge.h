@@ -17,9 +17,21 @@ namespace zorvik::readerbridge {
 // gives the text as its name.
 void sayNotice(QObject *notice, const QString &text);
 
-// Has readers read a window that has just opened as an alert, message and
-// all, as they read a message box.
-void openedAsAlert(QObject *window);
+// Tells readers of an alert window that has just opened with a new message.
+// It raises no alert event: Qt's AT-SPI bridge passes none on, and its UI
+// Automation bridge only plays a sound for one.
+void alertOpened(QObject *window);
+
+// Whether an alert's name carries its message. Orca reads an alert's labels
+// only when they have three words or more (Orca 48; "57 hesaplandı." has
+// two), and leaves out a label its name already holds; NVDA and Narrator
+// read every text of a dialog, and would say the message twice.
+bool alertNamedWithMessage();
+
+// Whether readers say the element that holds the focus when it is renamed.
+// Then a result that renames the focused parked edit is said by the rename,
+// and a notice would say it twice.
+bool renameOfFocusIsSaid();
 
 // Whether a reader may take an element's name as the focus arrives rather
 // than when it comes to speak it: then a focus that came back to the parked

@@ -34,32 +34,42 @@ protected:
 
 namespace zorvik::readerbridge {
 
-void sayNotice(QObject *notice, const QString &text)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+void sayNotice(QObject *notice, const QString &)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Orca 45 and later speak an announcement as it comes, once. Orca 48
-    // would say a notice that appears twice, after the word "bildirim".
-    QAccessibleAnnouncementEvent announcement(notice, text);
-    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-    QAccessible::updateAccessibility(&announcement);
-#else
-    // Qt has no announcements yet. Orca 43 reads out a notification in a
-    // status bar whenever one appears, with no role word and no check for a
-    // repeat. The name changes first, for readers that keep names.
-    Q_UNUSED(text);
+    // Orca 43 reads out a notification in a status bar whenever one appears,
+    // with no role word and no check for a repeat. The name changes first,
+    // for readers that keep names. (Orca 48 would say it twice, after the
+    // word "bildirim"; it has announcements.)
     QAccessibleEvent renamed(notice, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent gone(notice, QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&gone);
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
 #endif
+
+void alertOpened(QObject *window)
+{
+    // Its name holds the message, new with each window: for readers that
+    // keep names. Orca reads it as an alert by its role as it becomes
+    // active; the bridge passes no alert event on.
+    QAccessibleEvent renamed(window, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
-void openedAsAlert(QObject *window)
+bool alertNamedWithMessage()
 {
-    QAccessibleEvent alert(window, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    return true;
+}
+
+bool renameOfFocusIsSaid()
+{
+    // From Qt 6.8 on, the bridge sends the new name with the event, and Orca
+    // 48 says it for the element it is on. Before, it sent none, and Orca 43
+    // said nothing.
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 }
 
 bool nameTakenAsFocusArrives()

@@ -5,30 +5,36 @@
 
 namespace zorvik::readerbridge {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void sayNotice(QObject *notice, const QString &text)
 {
-    // A UI Automation notification event (UiaRaiseNotificationEvent), which
-    // NVDA and Narrator speak from the program that has the focus, wherever
-    // the focus is within it. An element's appearing, which Orca reads, is
-    // passed on to no UI Automation client.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Raised as "important, all".
-    QAccessibleAnnouncementEvent announcement(notice, text);
-    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-    QAccessible::updateAccessibility(&announcement);
-#else
-    // Before announcements, Qt raised one for a value change that carries
-    // text ("important, most recent"); Qt 6.8 no longer does.
+    // Qt raises a UI Automation notification event (UiaRaiseNotificationEvent,
+    // "important, most recent") for a value change that carries text; Qt 6.8
+    // no longer does. NVDA and Narrator speak it from the program that has
+    // the focus, wherever the focus is within it. An element's appearing,
+    // which Orca reads, is passed on to no UI Automation client.
     QAccessibleValueChangeEvent notification(notice, text);
     QAccessible::updateAccessibility(&notification);
+}
 #endif
+
+void alertOpened(QObject *)
+{
+    // Nothing: a reader reads the window as the focus comes to its button.
+    // No alert event either, which Qt's UI Automation bridge passes on to no
+    // reader: it plays the system's "SystemAsterisk" sound for it, a chime
+    // with every step.
 }
 
-void openedAsAlert(QObject *)
+bool alertNamedWithMessage()
 {
-    // Qt's UI Automation bridge passes an alert on to no reader: it plays the
-    // system's "SystemAsterisk" sound instead, which would chime with every
-    // step. A reader reads the window as the focus comes to its button.
+    return false;
+}
+
+bool renameOfFocusIsSaid()
+{
+    // Qt's UI Automation bridge passes a rename on for combo boxes only.
+    return false;
 }
 
 bool nameTakenAsFocusArrives()

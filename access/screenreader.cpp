@@ -86,7 +86,7 @@ void ScreenReaderAccess::announce()
 {
     m_stepClosed = false;
     m_focusSaidOld = false;
-    say(Say::Notice);
+    say(Say::RenameOrNotice);
     nameParkedEdit();
 }
 
@@ -102,7 +102,7 @@ void ScreenReaderAccess::focusParking()
     const bool resting = m_view->parkingEdit()->hasFocus() && (!m_stepClosed || m_focusSaidOld);
     m_stepClosed = false;
     m_focusSaidOld = false;
-    say(resting ? Say::Notice : Say::NameOnly);
+    say(resting ? Say::RenameOrNotice : Say::NameOnly);
     nameParkedEdit();
 }
 
@@ -115,7 +115,10 @@ void ScreenReaderAccess::say(Say how)
         return; // a second parking after the same command, or a spent total
     m_result = textOf(done);
     // A negative total is refused by a message box, which says so itself.
-    if (how != Say::Notice || done == Done::Negative)
+    if (how == Say::NameOnly || done == Done::Negative)
+        return;
+    if (how == Say::RenameOrNotice && m_result != m_announcement
+        && m_view->parkingEdit()->hasFocus() && zorvik::readerbridge::renameOfFocusIsSaid())
         return;
     // Said even when it is the same as before: the command ran again.
     m_notice = m_result;
@@ -216,13 +219,13 @@ bool ScreenReaderAccess::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     }
     if (event->type() == QEvent::Show) {
+        zorvik::elements::renew(static_cast<QWidget *>(watched));
         // The running total is said before the message, once a step has been
         // closed: before the first it is the message's own number. Said here,
         // before the window maps, it comes ahead of the window's own events.
         if (m_done == Done::Total)
             say(m_stepClosed ? Say::Notice : Say::NameOnly);
-        // As a message box does, so that the message is read when it opens.
-        zorvik::readerbridge::openedAsAlert(watched);
+        zorvik::readerbridge::alertOpened(watched);
     } else if (event->type() == QEvent::Hide) {
         m_stepClosed = true;
         m_focusSaidOld = false;

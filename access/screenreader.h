@@ -65,9 +65,11 @@ protected:
 
 private:
     enum class Done { Nothing, Exercise, Cleared, Total, Negative, StepBoxToggled };
-    // How a result is said: also by the notice, or only as the parked edit's
-    // name, which the focus says as it arrives.
-    enum class Say { Notice, NameOnly };
+    // How a result is said: also by the notice; only as the parked edit's
+    // name, which the focus says as it arrives; or, where the parked edit is
+    // renamed next, by that rename if it holds the focus and its readers say
+    // a focused element's new name, and by the notice otherwise.
+    enum class Say { Notice, NameOnly, RenameOrNotice };
 
     void nameControls();
     QString textOf(Done done) const;

@@ -53,5 +53,10 @@ inline QString readoutTooLongName(const QString &lastDigits)
     return QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: ") + lastDigits;
 }
 inline QString readoutHiddenName() { return QStringLiteral(u"Toplam gösterilmiyor"); }
+// A window's title and the message it shows, as one name.
+inline QString alertName(const QString &title, const QString &message)
+{
+    return title + QStringLiteral(": ") + message;
+}
 
 } // namespace zorvik

@@ -4,6 +4,7 @@
 // the status bar's notice reads out. x11/orca_speech.py hears Orca say them.
 #include "testsupport.h"
 
+#include "access/readerbridge.h"
 #include "access/screenreader.h"
 #include "exercise/textspinbox.h"
 
@@ -165,36 +166,39 @@ void TestAccessibility::commandIsSaid_data()
     QTest::addColumn<QString>("commands"); // keys, or buttons clicked
     QTest::addColumn<QString>("said");     // by the parked edit afterwards
     QTest::addColumn<QStringList>("notices");
+    // The first result renames the parked edit while it holds the focus:
+    // where readers say that (AT-SPI on Qt 6.8), the rename says it instead.
+    QTest::addColumn<bool>("renamed");
 
     const QString total = QStringLiteral("Toplam: 187");
     const QString cleared = QStringLiteral(u"Tahta ve liste sıfırlandı");
     // Where the focus already rests, the notice says the result, each time;
     // where it comes to the parked edit, the edit says it.
     QTest::newRow("Enter twice") << "57\n130\n" << "tFocus" << "Enter Enter" << total
-                                 << QStringList{total, total};
+                                 << QStringList{total, total} << true;
     QTest::newRow("Sonuç Göster") << "57\n130\n" << "btSonucGoster" << "btSonucGoster" << total
-                                  << QStringList{};
+                                  << QStringList{} << false;
     QTest::newRow("Sonuç Göster, parked") << "57\n130\n" << "tFocus" << "btSonucGoster" << total
-                                          << QStringList{total};
+                                          << QStringList{total} << true;
     // The message box says the refusal.
     QTest::newRow("negative total") << "-5\n2\n" << "tFocus" << "Enter"
-                                    << QStringLiteral(u"Toplam gösterilmiyor") << QStringList{};
+                                    << QStringLiteral(u"Toplam gösterilmiyor") << QStringList{} << false;
     // 0 is a total like any other, not a refused one.
     const QString zero = QStringLiteral("Toplam: 0");
-    QTest::newRow("total of 0") << "5\n-5\n" << "tFocus" << "Enter" << zero << QStringList{zero};
+    QTest::newRow("total of 0") << "5\n-5\n" << "tFocus" << "Enter" << zero << QStringList{zero} << true;
     const QString long7 = QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: 9999999");
     QTest::newRow("eight digits") << "99999999\n" << "tFocus" << "Enter" << long7
-                                  << QStringList{long7};
-    QTest::newRow("Esc") << "57\n130\n" << "tFocus" << "Esc" << cleared << QStringList{cleared};
+                                  << QStringList{long7} << true;
+    QTest::newRow("Esc") << "57\n130\n" << "tFocus" << "Esc" << cleared << QStringList{cleared} << true;
     // Esc leaves the focus where it is.
     QTest::newRow("Esc on a spin box") << "57\n130\n" << "sToplanacakSayi" << "Esc" << cleared
-                                       << QStringList{cleared};
+                                       << QStringList{cleared} << false;
     QTest::newRow("Esc on a button") << "57\n130\n" << "btOynat" << "Esc" << cleared
-                                     << QStringList{cleared};
+                                     << QStringList{cleared} << false;
     QTest::newRow("Sıfırla") << "57\n130\n" << "btSifirla" << "btSifirla" << cleared
-                             << QStringList{};
+                             << QStringList{} << false;
     QTest::newRow("Göster ve Bekle") << "" << "chkSor" << "chkSor" << QStringLiteral(u"Göster ve Bekle işaretli")
-                                     << QStringList{};
+                                     << QStringList{} << false;
 }
 
 void TestAccessibility::commandIsSaid()
@@ -204,6 +208,9 @@ void TestAccessibility::commandIsSaid()
     QFETCH(QString, commands);
     QFETCH(QString, said);
     QFETCH(QStringList, notices);
+    QFETCH(bool, renamed);
+    if (renamed && zorvik::readerbridge::renameOfFocusIsSaid())
+        notices.removeFirst();
     WindowFixture w;
     Notices noticed(w);
     w->lSayilar->setPlainText(list);
@@ -310,6 +317,9 @@ void TestAccessibility::spinBoxesGiveTheirValues()
     spin->setText(text);
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(spin);
     QCOMPARE(element->role(), QAccessible::SpinBox);
+    // The arrows change what it shows: a reader that keeps the text of what
+    // is not editable would read an old value after a quick step.
+    QVERIFY(element->state().editable);
     QAccessibleValueInterface *values = element->valueInterface();
     QVERIFY(values);
     QCOMPARE(values->currentValue().toInt(), value);

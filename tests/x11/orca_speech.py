@@ -32,8 +32,9 @@ from phrases import phrase_regex
 from xvfb import start_xvfb
 
 # The keys of each action and all that Orca may say then besides the keys'
-# names, in that order, each once; "..." lets other things be said too. <a>
-# takes a number from what is said, {a} is that number, {sum} is a + b.
+# names, in that order (a tuple: those in any order), each once; "..." lets
+# other things be said too. <a> takes a number from what is said, {a} is that
+# number, {sum} is a + b.
 # KP_Divide is Orca's click key (desktop layout).
 STEPS = [
     ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus comes to the parked edit
@@ -51,8 +52,8 @@ STEPS = [
     ("Tab", ["Sayı Aralığı başlangıcı 1"]),
     ("Down", ["0"]), ("Up", ["1"]),
     ("Tab", ["Sayı Aralığı sonu 200", "Son değer sayılara dahil değil"]),
-    ("Up", ["201"]), ("Down", ["200"]),
     ("Prior", ["201"]), ("Next", ["200"]),  # Page Up and Page Down step by one too
+    ("Up", ["201"]), ("Down", ["200"]),
     ("Tab", ["Font Boyutu 40"]),
     ("Up", ["41"]),
     ("Tab Tab", ["...", "Başlat"]),
@@ -67,8 +68,11 @@ STEPS = [
     ("shift+Tab", ["Göster ve Bekle"]),
     # Orca may say that it found no place to click, and clicks all the same.
     ("KP_Divide", ["...", "Göster ve Bekle işaretli"]),
-    ("Return", ["uyarı Bilgi", "{a} hesaplandı", "Devam"]),
-    ("Return", ["Toplam: {sum}", "uyarı Bilgi", "{b} hesaplandı", "Devam"]),
+    # The step window's name holds its message.
+    ("Return", ["uyarı Bilgi: {a} hesaplandı", "Devam"]),
+    # Orca 43 says the running total before the window, Orca 48 after it:
+    # an announcement waits behind a window's own events there.
+    ("Return", [("Toplam: {sum}", "uyarı Bilgi: {b} hesaplandı", "Devam")]),
     ("Return", ["Zorvik v1.0", "Toplam: {sum}"]),  # the main window again
     ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus rests there after the steps
     ("shift+Tab", ["Göster ve Bekle"]),
@@ -86,6 +90,9 @@ STEPS = [
 # full stop.
 ROLES = ("etiket", "düğme", "çevirme düğmesi", "çerçeve", "metin", "denetim kutusu işaretli",
          "denetim kutusu işaretli değil")
+# The parked edit's description, which Orca 48 reads after its name as the
+# focus comes to it (Orca 43 does not).
+LEGEND = "Aralık Çubuğu: Başlat. Enter: Sonuç Göster. Esc: Sıfırla."
 # Words that would mean something was read out in English.
 ENGLISH = re.compile(r"\b(label|push button|button|alert|spin button|check box|notification|"
                      r"status bar|frame|text)\b")
@@ -106,6 +113,11 @@ SESSION = 240.0  # the whole desktop's time, should all else fail
 LOCALE = "tr_TR.UTF-8"
 INNER = "ZORVIK_ORCA_INNER"
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
+# What Orca 48 writes every 2 s (and every minute) whatever happens.
+HOUSEKEEPING = re.compile(rb" - [A-Za-z]+: Clearing (?:local )?cache\.$")
+# Orca's handling of a key press, where it says the key's name (and what a
+# command key of its own did).
+KEY_PRESS = re.compile(r"^(vvvvv|\^\^\^\^\^) PROCESS ATSPI_KEY_PRESSED_EVENT")
 TOOLS = ("dbus-run-session", "openbox", "xdotool", "xprop", "pulseaudio", "speech-dispatcher",
          "orca")
 
@@ -186,6 +198,8 @@ class Desktop:
         self.orca = self.program = None
         self.lock = threading.Lock()
         self.written, self.read = b"", 0
+        self.scanned = self.worked = 0
+        self.in_key_press = False
         self.terminal = None
 
     def start_all(self, program):
@@ -269,18 +283,34 @@ class Desktop:
                 self.written += chunk
 
     def progress(self, working):
-        """Grows while Orca or the working processes work."""
+        """Grows while Orca or the working processes work: Orca's debug
+        lines, but those of its clocked housekeeping, and processor time."""
         with self.lock:
-            written = len(self.written)
-        return written, cpu_time(self.orca, *working)
+            end = self.written.rfind(b"\n") + 1
+            lines = self.written[self.scanned:end].splitlines()
+            self.scanned = max(self.scanned, end)
+        self.worked += sum(1 for line in lines if not HOUSEKEEPING.search(line))
+        return self.worked, cpu_time(self.orca, *working)
 
     def said(self):
-        """What Orca has sent to speech since the last call."""
+        """What Orca has sent to speech since the last call. What it said as
+        it handled a key press ends in a space, as Orca 43 sends a key's
+        name (Orca 48 sends it without)."""
         with self.lock:
             end = self.written.rfind(b"\n") + 1
             lines = self.written[self.read:end].decode("utf-8", "replace").splitlines()
             self.read = max(self.read, end)
-        return [m.group(1) for m in map(SPOKEN.search, lines) if m]
+        heard = []
+        for line in lines:
+            block = KEY_PRESS.match(line)
+            if block:
+                self.in_key_press = block.group(1) == "vvvvv"
+                continue
+            spoken = SPOKEN.search(line)
+            if spoken:
+                text = spoken.group(1).rstrip(" ")
+                heard.append(text + " " if self.in_key_press else text)
+        return heard
 
     def hear(self, keys, what, done, wrong=lambda heard: None, working=()):
         """Sends keys, then gathers what Orca says until done(heard) holds and
@@ -321,29 +351,52 @@ class Desktop:
         return heard
 
 
-def phrase_pattern(template, known):
-    pattern = phrase_regex(template, known)
-    roles = "|".join(map(re.escape, ROLES))
-    return re.compile(rf"{pattern}(?: (?:{roles}))?\.?")
+# A role word within what Orca says.
+ROLE_WORD = re.compile(r" (?:%s)(?=[ .]|$)"
+                       % "|".join(map(re.escape, sorted(ROLES, key=len, reverse=True))))
+
+
+class Phrase:
+    """A phrase as Orca says it: with the role of what it reads after it
+    (Orca 43) or between its name and its value (Orca 48), a full stop, and
+    after the parked edit's name its legend (Orca 48)."""
+
+    def __init__(self, template, known):
+        self.pattern = re.compile(rf"{phrase_regex(template, known)}\.?(?: {re.escape(LEGEND)})?")
+
+    def fullmatch(self, utterance):
+        return self.pattern.fullmatch(ROLE_WORD.sub("", utterance))
+
+
+def phrases(templates):
+    """The phrases of a row, groups opened up, without "..."."""
+    flat = []
+    for entry in templates:
+        flat.extend(entry if isinstance(entry, tuple) else [entry])
+    return [t for t in flat if t != "..."]
 
 
 def in_order(heard, templates, known):
-    """Where each phrase was heard, in order; numbers taken are added to
-    known. None while a phrase is still missing."""
+    """Where each phrase was heard, in order (the phrases of a group in any
+    order among themselves); numbers taken are added to known. None while a
+    phrase is still missing."""
     found, start, taken = [], 0, dict(known)
-    for template in templates:
-        if template == "...":
+    for entry in templates:
+        if entry == "...":
             continue
-        pattern = phrase_pattern(template, taken)
-        for index in range(start, len(heard)):
-            match = pattern.fullmatch(heard[index])
-            if match:
-                taken.update({k: int(v) for k, v in match.groupdict().items()})
-                found.append(index)
-                start = index + 1
-                break
-        else:
-            return None
+        group = []
+        for template in entry if isinstance(entry, tuple) else (entry,):
+            pattern = Phrase(template, taken)
+            for index in range(start, len(heard)):
+                match = pattern.fullmatch(heard[index])
+                if match and index not in group:
+                    taken.update({k: int(v) for k, v in match.groupdict().items()})
+                    group.append(index)
+                    break
+            else:
+                return None
+        found.extend(group)
+        start = max(group) + 1
     known.update(taken)
     if "a" in known and "b" in known:
         known["sum"] = known["a"] + known["b"]
@@ -355,8 +408,8 @@ def mistake(keys, heard, templates, known, complete=True):
     only what more speech cannot mend."""
     # Echoes of the keys pressed end in a space; everything else is read.
     read = [u for u in heard if not u.endswith(" ")]
-    named = [t for t in templates if t != "..."]
-    patterns = [phrase_pattern(t, known) for t in named]
+    named = phrases(templates)
+    patterns = [Phrase(t, known) for t in named]
     for template, pattern in zip(named, patterns):
         times = sum(1 for u in read if pattern.fullmatch(u))
         if times > named.count(template) or (complete and times != named.count(template)):

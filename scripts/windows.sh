@@ -136,7 +136,7 @@ build_qt() {
     python3 dist/windows/notices.py "$qt_dir/source" "$qt_prefix/licenses"
     echo "$qt_source_package $qt_source_version" > "$qt_prefix/licenses/qt-source.txt"
     # The build tree is only needed to make the install: keep the cache small.
-    rm -rf "$qt_dir/build" "$qt_dir/source"
+    rm -rf "$qt_dir/build" "$qt_dir/source" "$qt_dir"/*.orig.tar.* "$qt_dir"/*.debian.tar.*
     touch "$qt_dir/complete"
 }
 if [ ! -f "$qt_dir/complete" ]; then

@@ -141,7 +141,7 @@ build_qt() {
 }
 if [ ! -f "$qt_dir/complete" ]; then
     echo "== windows: building the static Qt ($qt_source_package $qt_source_version) into" \
-         "$qt_dir (about 20 minutes on 2 cores)"
+         "$qt_dir (44 minutes on 2 shared cores when last timed)"
     build_qt
 fi
 stage "static Qt"

@@ -9,7 +9,8 @@ Windows build.
 Writes OUT_DIR/LGPL-3.0.txt, OUT_DIR/GPL-3.0.txt and
 OUT_DIR/ucuncu-taraf.txt. Qt lists what it bundles in qt_attribution.json
 files; the ones for code a static Windows build of qtbase leaves out (other
-systems' support, OpenGL, Vulkan, the network module) are skipped.
+systems' support, OpenGL, Vulkan, the network module, the features
+dist/windows/qt.sh turns off) are skipped.
 """
 
 import json
@@ -17,16 +18,16 @@ import os
 import sys
 
 # Folders (relative to the source) whose qt_attribution.json names code that
-# ends up in the program: Core, Gui, Widgets and the libraries they bundle.
+# ends up in the program: Core, Gui, Widgets and the libraries they bundle,
+# as dist/windows/qt.sh configures them (no HarfBuzz, PCRE2, Markdown or
+# PDF).
 USED = [
-    "src/corelib/kernel", "src/corelib/text", "src/corelib/tools",
-    "src/gui/painting", "src/gui/text",
+    "src/corelib/text", "src/gui/painting",
     "src/3rdparty/blake2", "src/3rdparty/double-conversion", "src/3rdparty/easing",
-    "src/3rdparty/freetype", "src/3rdparty/harfbuzz-ng", "src/3rdparty/icc",
-    "src/3rdparty/libjpeg", "src/3rdparty/libpng", "src/3rdparty/md4",
-    "src/3rdparty/md4c", "src/3rdparty/md5", "src/3rdparty/pcre2",
+    "src/3rdparty/freetype", "src/3rdparty/icc", "src/3rdparty/libjpeg",
+    "src/3rdparty/libpng", "src/3rdparty/md4", "src/3rdparty/md5",
     "src/3rdparty/rfc6234", "src/3rdparty/sha1", "src/3rdparty/sha3",
-    "src/3rdparty/tinycbor", "src/3rdparty/zlib",
+    "src/3rdparty/siphash", "src/3rdparty/tinycbor", "src/3rdparty/zlib",
 ]
 
 
@@ -57,8 +58,11 @@ def main():
         for entry in entries(folder):
             lines = [f"{entry.get('Name', entry.get('Id'))} {entry.get('Version', '')}".strip(),
                      "=" * 72]
-            if entry.get("Copyright"):
-                lines.append(entry["Copyright"].strip())
+            copyright = entry.get("Copyright")
+            if copyright:
+                # A string, or since Qt 6.7 also a list of lines.
+                lines.append("\n".join(copyright) if isinstance(copyright, list)
+                             else copyright.strip())
             lines.append(f"Licence: {entry.get('License', 'see below')}")
             files = entry.get("LicenseFile") or entry.get("LicenseFiles") or []
             for licence in [files] if isinstance(files, str) else files:

@@ -1,11 +1,20 @@
-# The static Qt that zorvik.exe is linked with: Debian's own qtbase source
-# (the host Qt's version), cross-built with MinGW-w64. Everything that decides
+# The static Qt that zorvik.exe is linked with: Debian 13's own qtbase source
+# (the version of Debian's host tools, moc, rcc and uic, which scripts/
+# windows.sh reads from the installed qt6-base-dev-tools), with Debian's
+# patches, cross-built with Debian's MinGW-w64. Everything else that decides
 # what that Qt is lives in this file, the toolchain file beside it and
-# patches/; scripts/windows.sh hashes the three, so changing any of them
-# rebuilds the cached Qt. Sourced by scripts/windows.sh, never run.
+# patches/; scripts/windows.sh hashes the three and the version, so changing
+# any of them rebuilds the cached Qt. Sourced by scripts/windows.sh, never
+# run.
+#
+# Qt is configured with what the program and its Qt Test suites use, and no
+# more: a static build drops the code nothing calls, but not the code a
+# feature that is on wires in (a style sheet parser the style asks, item
+# views the accessibility bridge knows, a JPEG reader the image loader
+# lists). Every -no-feature below is code zorvik.exe would otherwise carry or
+# Qt would build for nothing.
 
 qt_source_package=qt6-base
-qt_source_version=6.4.2+dfsg-10
 
 qt_configure_options=(
     -xplatform win32-g++
@@ -16,8 +25,16 @@ qt_configure_options=(
     -release
     -opensource -confirm-license
     -nomake examples -nomake tests
-    # The program paints with QPainter only; no GL driver to depend on.
-    -no-opengl
+    # No software bill of materials: it describes an install of Qt for those
+    # who pass Qt on, not the program; and Qt 6.8.2 stops configuring with
+    # it when PCRE2 is left out (below).
+    -no-sbom
+    # Each compiler run builds a batch of Qt's sources at once: the static Qt
+    # takes about half as long on two cores.
+    -unity-build
+    # The program paints with QPainter only; no GL or Vulkan driver to
+    # depend on.
+    -no-opengl -no-feature-vulkan
     -no-dbus
     # Modules the program does not use: less to build, nothing to ship.
     -no-feature-sql -no-feature-network -no-feature-concurrent
@@ -25,14 +42,70 @@ qt_configure_options=(
     # Debian's +dfsg tarball drops src/3rdparty/wintab, which tablet events need.
     -no-feature-tabletevent
     # Bundled copies, built for Windows along with Qt (none exists for MinGW
-    # on Debian). FreeType is what the offscreen platform draws text with.
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    # on Debian). FreeType is what the offscreen platform of the test suites
+    # draws text with on Windows (Qt's only font database there). libjpeg
+    # reads the logo (assets/logo.jpg, read as "jpeg" by app/pictures.cpp),
+    # libpng the bead pictures and the icon.
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype
     -no-zstd
-    # Direct2D stays on although the program does not use it: with it off,
-    # Qt 6.4.2 builds but nothing links, since the Windows platform plugin
-    # guards its DirectWrite font database with directwrite3 alone.
+    # No text is shaped beyond what the font's own character map gives:
+    # Turkish letters are single code points with no ligatures, kerning or
+    # marks that need HarfBuzz.
+    -no-feature-harfbuzz
+    # Nothing matches regular expressions (only the X11 window-manager
+    # suite, which a Windows build leaves out) or asks for MIME types by
+    # file name or content.
+    -no-feature-regularexpression -no-feature-pcre2
+    -no-feature-mimetype -no-feature-mimetype-database
+    # Nor shares memory or semaphores between processes, watches files, or
+    # speaks to a system tray or a session manager.
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-filesystemwatcher
+    -no-feature-systemtrayicon -no-feature-sessionmanager
+    # Image formats: JPEG and PNG only (above); nothing reads GIF, ICO (the
+    # exe's icon is a Windows resource), BMP, PPM, XBM, animations or
+    # QPicture files, and nothing writes PDF.
+    -no-feature-gif -no-feature-ico -no-feature-movie -no-feature-picture
+    -no-feature-imageformat_bmp -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-imageio-text-loading -no-feature-pdf
+    # Text: the list and the labels hold plain text; no Markdown, ODF or
+    # undo stacks beyond QTextDocument's own.
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+    -no-feature-standarditemmodel -no-feature-filesystemmodel
+    # Widgets: buttons, check boxes, labels, the list (QTextEdit with its
+    # scroll bar and context menu), spin boxes, the size grip, message boxes
+    # and dialogs are all the program shows. The Fusion style stays: the
+    # offscreen platform of the test suites asks for it. So do radio
+    # buttons, which the Windows styles' plugin includes whatever is built.
+    -no-feature-style-stylesheet
+    -no-feature-itemviews -no-feature-listview -no-feature-treeview -no-feature-tableview
+    -no-feature-columnview -no-feature-listwidget -no-feature-treewidget -no-feature-tablewidget
+    -no-feature-datawidgetmapper -no-feature-undoview
+    -no-feature-combobox -no-feature-fontcombobox -no-feature-completer -no-feature-fscompleter
+    -no-feature-graphicsview -no-feature-graphicseffect
+    -no-feature-mdiarea -no-feature-dockwidget -no-feature-toolbox -no-feature-tabbar
+    -no-feature-tabwidget -no-feature-splitter -no-feature-lcdnumber -no-feature-dial
+    -no-feature-mainwindow -no-feature-toolbar -no-feature-menubar
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-keysequenceedit
+    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
+    -no-feature-inputdialog -no-feature-progressdialog -no-feature-errormessage
+    -no-feature-wizard -no-feature-commandlinkbutton -no-feature-splashscreen
+    -no-feature-textbrowser -no-feature-syntaxhighlighter -no-feature-scroller
+    -no-feature-whatsthis -no-feature-statustip -no-feature-statusbar
+    -no-feature-progressbar -no-feature-rubberband
+    -no-feature-formlayout
+    # Fonts come from GDI's font database, as with Qt 6.4: Qt 6.8's default,
+    # the DirectWrite one, finds none of the fonts of a Wine prefix and draws
+    # every text in a serif fallback that overflows the controls.
+    -no-feature-directwrite3
+    # Direct2D stays on although the program does not use it: Qt builds its
+    # DirectWrite font engine, which the GDI font database hands some fonts
+    # to, only with it.
 )
 
 # Patches to the Qt source, applied in this order after Debian's own. Each
 # file opens with why it is needed.
-qt_patches=()
+qt_patches=(
+    corelib-pcre2-only-for-regularexpression.patch
+    modernwindows-style-without-unused-widgets.patch
+)

@@ -41,10 +41,20 @@ VIAddVersionKey /LANG=1055 "LegalCopyright" ""
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zorvik.exe"
 
+; NSIS's Turkish texts for these pages have slips ("şeçiniz", "Litfen",
+; "Tamamlandır", a double space and "bilgisayariniza" without its "ı"): the
+; pages say their own, written out here.
+!define MUI_PAGE_HEADER_TEXT "Hedef Dizin Seçimi"
+!define MUI_PAGE_HEADER_SUBTEXT "${ZORVIK_NAME} programını kurmak istediğiniz dizini seçin."
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "${ZORVIK_NAME} Kurulum Sihirbazı Tamamlanıyor"
+!define MUI_FINISHPAGE_TEXT "${ZORVIK_NAME} bilgisayarınıza yüklendi.$\r$\n$\r$\nLütfen 'Bitir'e basarak kurulumu sonlandırın."
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_HEADER_SUBTEXT "${ZORVIK_NAME} programını bilgisayarınızdan kaldırın."
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_HEADER_SUBTEXT "Lütfen ${ZORVIK_NAME} programı bilgisayarınızdan kaldırılırken bekleyin."
+!define MUI_INSTFILESPAGE_FINISHHEADER_TEXT "Kaldırma İşlemi Tamamlandı"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Turkish"
 

@@ -2,7 +2,7 @@
 """What NVDA and Narrator are told of each command, from the real zorvik.exe
 under Wine.
 
-    uia_speech.py PREFIX ZORVIK.EXE STANDIN.DLL UIACLIENT.EXE WININFO.EXE
+    uia_speech.py PREFIX ZORVIK.EXE STANDIN.DLL UIACLIENT.EXE WININFO.EXE UIATREE.EXE
 
 Runs the program on a private Xvfb with openbox, in a copy of the Wine
 prefix whose UIAutomationCore.dll is the stand-in (uiacore_standin.cpp): it
@@ -13,6 +13,12 @@ screen reader does at start. Then each row of STEPS sends its keys or
 clicks, and the events it raised must be the row's: the notifications
 exactly, in order and once each; the focus names in order among the focus
 events. A result said by the focus arriving raises no notification.
+
+Then the program runs once more with Wine's own UIAutomationCore, and
+uiatree.exe reads the main window's elements from its own process through
+Wine's UI Automation client, as NVDA and Narrator reach them: the same
+elements as the stand-in's walk where Wine can walk them; Wine 10 reaches
+the window's own element alone, which must be the main window.
 
 Prints "SKIPPED: ..." and exits 0 only when Wine or Xvfb is missing; with
 CI=true it fails then.
@@ -34,6 +40,18 @@ sys.path.insert(0, os.path.join(HERE, "..", "x11"))
 from desktop_test import Failure, Skip, XServer, cannot_run, wait_for  # noqa: E402
 from phrases import phrase_regex  # noqa: E402
 
+# What a reader finds in the main window after Space and Enter: each
+# control by its Turkish name and kind, the board and the total as one
+# element each, the parked focus naming the last result.
+MAIN_WINDOW = [
+    "Window: Zorvik v1.0", "Image: Zorvik logosu", "Image: Soroban: {sum}",
+    "Text: Toplam: {sum}", "Focused Text: Toplam: {sum}", "Button: Başlat",
+    "Button: Sıfırla", "Button: Sonuç Göster", "Button: Oynat",
+    "CheckBox: Göster ve Bekle", "CheckBox: Enter ile Oynat",
+    "Edit: Hesaplanacak Sayılar", "Spinner: Kaç Sayı Hesaplanacak",
+    "Spinner: Sayı Aralığı başlangıcı", "Spinner: Sayı Aralığı sonu",
+    "Spinner: Font Boyutu", "StatusBar: "]
+
 # Each action: xdotool keys, or a click on "step box", "play" or "Devam";
 # then what it raises: "notify TEXT", "focus NAME" or "said TEXT" (one of the
 # two). <a> takes a number from what is raised, {a} is that number, {sum} is
@@ -44,17 +62,7 @@ STEPS = [
     ("space", ["focus Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus comes to the parked edit
     ("Return", ["notify Toplam: {sum}"]),  # it rests there from here on
     ("Return", ["notify Toplam: {sum}"]),  # the same total, said again
-    # What a reader finds in the window: each control by its Turkish name
-    # and kind, the board and the total as one element each, the parked
-    # focus naming the last result.
-    ("ask Zorvik v1.0", [
-        "Window: Zorvik v1.0", "Image: Zorvik logosu", "Image: Soroban: {sum}",
-        "Text: Toplam: {sum}", "Focused Text: Toplam: {sum}", "Button: Başlat",
-        "Button: Sıfırla", "Button: Sonuç Göster", "Button: Oynat",
-        "CheckBox: Göster ve Bekle", "CheckBox: Enter ile Oynat",
-        "Edit: Hesaplanacak Sayılar", "Spinner: Kaç Sayı Hesaplanacak",
-        "Spinner: Sayı Aralığı başlangıcı", "Spinner: Sayı Aralığı sonu",
-        "Spinner: Font Boyutu", "StatusBar: "]),
+    ("ask Zorvik v1.0", MAIN_WINDOW),
     ("space", ["notify Yeni alıştırma, 2 sayı: <a>, <b>"]),
     ("Escape", ["notify Tahta ve liste sıfırlandı"]),
     ("Tab", ["focus Kaç Sayı Hesaplanacak"]),
@@ -245,7 +253,9 @@ def act(server, main, action, prefix, wininfo):
 def check(prefix, exe, standin, client, wininfo):
     if not shutil.which("wine"):
         raise Skip("wine not found (scripts/windows.sh installs it)")
-    work = tempfile.mkdtemp(prefix="zorvik-uia-")
+    # Beside the shared prefix: its copy is made of hard links, which /tmp,
+    # a file system of its own in the Debian 13 root, cannot hold.
+    work = tempfile.mkdtemp(prefix="zorvik-uia-", dir=os.path.dirname(prefix))
     own_prefix = os.path.join(work, "prefix")
     server = XServer((1280, 1024))
     env = None
@@ -319,11 +329,67 @@ def check(prefix, exe, standin, client, wininfo):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def check_across_processes(prefix, exe, tree_client):
+    """The main window's elements as Wine's own UI Automation client reads
+    them from another process, after Space and Enter."""
+    work = tempfile.mkdtemp(prefix="zorvik-uia-")
+    server = XServer((1280, 1024))
+    env = None
+    try:
+        server.start_window_manager()
+        env = wine_env(prefix, server.display)
+        program = server.start(["wine", exe], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        server.shown_window(MAIN_TITLE)
+        server.xdotool("key", "--delay", "100", "space", "Return")
+        time.sleep(SETTLE)
+        out = os.path.join(work, "tree.txt")
+        try:
+            done = subprocess.run(["wine", tree_client, "tree.txt", MAIN_TITLE], cwd=work,
+                                  env=env, timeout=60, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+            ended = f"ended with {done.returncode}"
+        except subprocess.TimeoutExpired:
+            ended = "had not ended after 60 s"
+        try:
+            with open(out, encoding="utf-8", errors="replace") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            lines = []
+        read = read_tree(out, 0)
+        if read is None:
+            raise Failure(f"uiatree {ended}, having read {len(lines)} lines: {lines}")
+        elements = read[0]
+        if len(elements) == 1:
+            # Wine 10 reaches the window's own element from another process
+            # (Wine 8 hung there for good) but goes no further: its element
+            # for the window's handle cannot go to a first child, its
+            # RawViewWalker and GetCurrentPropertyValue are stubs.
+            check_tree(elements, MAIN_WINDOW[:1], {})
+            print("  from another process, through Wine's UI Automation: the window "
+                  f"'{elements[0]['name']}' alone; Wine navigates no further into it")
+        else:
+            totals = [re.fullmatch(r"Toplam: (\d+)", e["name"]) for e in elements]
+            known = {"sum": next((int(m.group(1)) for m in totals if m), -1)}
+            check_tree(elements, MAIN_WINDOW, known)
+            print(f"  from another process, through Wine's UI Automation: {len(elements)} "
+                  "elements, as they should be")
+        if program.poll() is not None:
+            raise Failure(f"the program ended ({program.returncode})")
+    finally:
+        server.close()
+        if env:
+            subprocess.run(["wineserver", "-k"], env=env, check=False)
+            wineserver_wait(env)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
     try:
-        check(os.path.abspath(sys.argv[1]), *sys.argv[2:])
+        check(os.path.abspath(sys.argv[1]), *sys.argv[2:6])
+        check_across_processes(os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[6])
     except Skip as skip:
         sys.exit(cannot_run(skip))
     except Failure as failure:

@@ -107,8 +107,13 @@ long longProperty(IRawElementProviderSimple *element, PROPERTYID id)
     VariantInit(&value);
     long number = 0;
     if (SUCCEEDED(element->GetPropertyValue(id, &value))) {
+        // Qt 6.8 hands a top-level window's control type as a VT_INT where
+        // UI Automation has a VT_I4; a reader gets "window" all the same,
+        // from UI Automation's own element for the window's handle.
         if (value.vt == VT_I4)
             number = value.lVal;
+        else if (value.vt == VT_INT)
+            number = value.intVal;
         else if (value.vt == VT_BOOL)
             number = value.boolVal ? 1 : 0;
     }

@@ -7,8 +7,8 @@
         them) and DejaVu Sans, which stands in for Verdana where Verdana is
         missing, in C:\\windows\\Fonts.
     wine.py suite PREFIX TEST.EXE [--platform windows] [FUNCTION ...]
-        Runs a Qt Test suite: offscreen, or with --platform windows on a
-        private X server, which draws with Windows' own font engine.
+        Runs a Qt Test suite on a private X server: offscreen, or with
+        --platform windows, which draws with Windows' own font engine.
     wine.py program PREFIX ZORVIK.EXE BUILD_DIR
         Runs the real program on a private Xvfb with openbox and checks it
         from outside, as desktop_test.py does for the Linux program.
@@ -96,9 +96,11 @@ def run_suite(prefix, exe, args):
     platform = "offscreen"
     if args[:2] == ["--platform", "windows"]:
         platform, args = "windows", args[2:]
-    server = None
+    # Wine 10 starts no program without a display driver, and Qt makes a
+    # window to receive messages even offscreen: every suite gets a private
+    # X server; the Windows platform also a window manager.
+    server = XServer((1280, 1024))
     if platform == "windows":
-        server = XServer((1280, 1024))
         server.start_window_manager()
     work = tempfile.mkdtemp(prefix="zorvik-wine-")
     try:
@@ -106,7 +108,7 @@ def run_suite(prefix, exe, args):
         if platform == "offscreen":
             # Offscreen draws with FreeType, which finds fonts in one folder.
             qt["QPA_FONTDIR"] = "C:\\windows\\Fonts"
-        env = wine_env(prefix, server.display if server else None, **qt)
+        env = wine_env(prefix, server.display, **qt)
         # Wine loses what a Windows program writes to a pipe: the results
         # go to a file instead.
         done = subprocess.run(["wine", exe, "-o", "results.txt,txt", *args], cwd=work,
@@ -123,8 +125,7 @@ def run_suite(prefix, exe, args):
         return done.returncode
     finally:
         shutil.rmtree(work, ignore_errors=True)
-        if server:
-            server.close()
+        server.close()
 
 
 # ----------------------------------------------------------------- program --

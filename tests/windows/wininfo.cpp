@@ -17,9 +17,10 @@
 //
 // Since Windows 10 a window's rectangle includes resize borders that are not
 // drawn (left, right and bottom); the frame the user sees is what the desktop
-// window manager calls the extended frame bounds. Wine has no such call and
-// reports the Windows 10 metrics, so there the seen frame is worked out as
-// Windows 10 draws it, which is also what Qt places a window by.
+// window manager calls the extended frame bounds. Wine 8 has no such call,
+// and Wine 10 answers it with the whole rectangle, while both report the
+// Windows 10 metrics; there the seen frame is worked out as Windows 10 draws
+// it, which is also what Qt places a window by.
 // A frame without a sizing border (the step window's) is thinner under
 // Wine than the borders taken off, so what is worked out for it lies a pixel
 // inside the client area on the left, right and bottom: Qt's reckoning, not
@@ -49,9 +50,12 @@ int main(int argc, char **argv)
         }
         RECT outer;
         RECT client;
-        GetWindowRect(window, &outer);
+        RECT whole;
+        GetWindowRect(window, &whole);
         if (FAILED(DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &outer,
-                                         sizeof outer))) {
+                                         sizeof outer))
+            || EqualRect(&outer, &whole)) {
+            outer = whole;
             const int hidden = GetSystemMetrics(SM_CXSIZEFRAME)
                 + GetSystemMetrics(SM_CXPADDEDBORDER);
             outer.left += hidden;

@@ -14,6 +14,10 @@ clicks, and the events it raised must be the row's: the notifications
 exactly, in order and once each; the focus names in order among the focus
 events. A result said by the focus arriving raises no notification.
 
+The system's sound scheme is set as a new Windows has it, and Wine's relay
+trace counts the sounds played (PlaySoundW): none for a step window, one for
+the error box (Windows' own error sound), while the reader listens.
+
 Then the program runs once more with Wine's own UIAutomationCore, and
 uiatree.exe reads the main window's elements from its own process through
 Wine's UI Automation client, as NVDA and Narrator reach them: the same
@@ -108,6 +112,17 @@ STEPS = [
 KINDS = {"Button": 50000, "CheckBox": 50002, "Edit": 50004, "Image": 50006,
          "Spinner": 50016, "StatusBar": 50017, "Text": 50020, "Window": 50032,
          "Dialog": 50032}
+
+# The sounds of the system's scheme, as a new Windows sets them: Qt plays
+# one only when the scheme names a file for it.
+SOUND_SCHEME = {"SystemAsterisk": "Windows Background.wav",
+                "SystemHand": "Windows Foreground.wav",
+                "SystemExclamation": "Windows Background.wav"}
+# Each sound played is a call of winmm's PlaySoundW, which Wine's relay
+# trace writes down. Only the error box may chime (Windows' own error
+# sound); a step window never does.
+PLAY_SOUND = re.compile(r":Call winmm\.PlaySoundW\(")
+CHIMES = "focus OK"  # the row that opens the error box
 
 DEVAM_BUTTON = (8 + 52, 72 + 17)  # in the step window's client area
 LIST = (1030, 300)  # the number list, in the main window's client area
@@ -231,6 +246,27 @@ def copy_prefix(prefix, into, standin):
     shutil.copy(standin, target)
 
 
+def set_sound_scheme(env):
+    """The system's sounds as a new Windows has them, and Wine's relay
+    trace of PlaySoundW alone."""
+    keys = [(f"HKCU\\AppEvents\\Schemes\\Apps\\.Default\\{event}\\.Current",
+             ["/ve", "/d", f"C:\\Windows\\Media\\{sound}"])
+            for event, sound in SOUND_SCHEME.items()]
+    keys.append(("HKCU\\Software\\Wine\\Debug", ["/v", "RelayInclude", "/d", "winmm.PlaySoundW"]))
+    for key, value in keys:
+        subprocess.run(["wine", "reg", "add", key, *value, "/f"], env=env, check=True,
+                       timeout=60, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wineserver_wait(env)
+
+
+def sounds_played(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return sum(1 for line in f if PLAY_SOUND.search(line))
+    except FileNotFoundError:
+        return 0
+
+
 def act(server, main, action, prefix, wininfo):
     if action == "list":
         click(server, main, LIST)
@@ -268,8 +304,11 @@ def check(prefix, exe, standin, client, wininfo):
         env["ZORVIK_UIA_EVENTS"] = log
         tree = os.path.join(work, "tree.txt")
         env["ZORVIK_UIA_TREE"] = tree
-        program = server.start(["wine", exe], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+        set_sound_scheme(env)
+        relay = os.path.join(work, "relay.txt")
+        with open(relay, "w") as trace:
+            program = server.start(["wine", exe], env=dict(env, WINEDEBUG="-all,+relay"),
+                                   stdout=subprocess.DEVNULL, stderr=trace)
         main = server.shown_window(MAIN_TITLE)
 
         def ask(title):
@@ -296,6 +335,7 @@ def check(prefix, exe, standin, client, wininfo):
                 check_tree(elements, templates, known)
                 print(f"  {action}: {len(elements)} elements, as they should be")
                 continue
+            played = sounds_played(relay)
             act(server, main, action, own_prefix, wininfo)
             heard = []
 
@@ -314,6 +354,10 @@ def check(prefix, exe, standin, client, wininfo):
             result = match_row(heard, templates, known)
             if result is None:
                 raise Failure(f"{action}: raised {heard}")
+            # While a reader listens, as with NVDA or Narrator running.
+            chimes = sounds_played(relay) - played
+            if chimes != (1 if CHIMES in templates else 0):
+                raise Failure(f"{action}: {chimes} sounds played (PlaySoundW)")
             known.update(result)
             if "a" in known and "b" in known:
                 known["sum"] = known["a"] + known["b"]

@@ -97,13 +97,18 @@ stage "packages"
 
 # --- The static Qt -------------------------------------------------------
 source dist/windows/qt.sh
-# The source of the host tools installed: moc, rcc and uic must be of the
-# same Qt, and Debian's security fixes reach the static Qt with them.
-qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+# moc, rcc and uic must be of the same Qt as the source.
+host_tools=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+if [ "${host_tools%%+*}" != "${qt_source_version%%+*}" ]; then
+    echo "windows: the host tools are Qt ${host_tools%%+*}, the source in" \
+         "dist/windows/qt.sh is Qt ${qt_source_version%%+*}" >&2
+    exit 1
+fi
+# The key ../shared/windows-qt/unpack.sh computes too: qt.sh (with the
+# source's version), the toolchain file and the patches.
 qt_inputs=(dist/windows/qt.sh dist/windows/mingw-w64.cmake)
 for patch in "${qt_patches[@]}"; do qt_inputs+=("dist/windows/patches/$patch"); done
-qt_key=$({ cat "${qt_inputs[@]}"; echo "$qt_source_package $qt_source_version"; } \
-    | sha256sum | cut -c1-12)
+qt_key=$(cat "${qt_inputs[@]}" | sha256sum | cut -c1-12)
 qt_dir=$cache/qt-$qt_key
 qt_prefix=$qt_dir/install
 
@@ -112,7 +117,13 @@ build_qt() {
     mkdir -p "$src"
     local dsc=$src/${qt_source_package}_${qt_source_version#*:}.dsc
     if [ ! -f "$dsc" ]; then
-        (cd "$src" && apt-get source --download-only -qq "$qt_source_package=$qt_source_version")
+        (cd "$src" && apt-get source --download-only -qq "$qt_source_package=$qt_source_version") || {
+            echo "windows: Debian's archive no longer carries $qt_source_package" \
+                 "$qt_source_version; it carries" \
+                 "$(apt-cache showsrc "$qt_source_package" | sed -n 's/^Version: //p' | sort -uV | tr '\n' ' ')" \
+                 "- set qt_source_version in dist/windows/qt.sh to Debian 13's" >&2
+            exit 1
+        }
     fi
     # A build that stopped half-way goes on where it stopped: the key says
     # that it is the same build.
@@ -141,7 +152,7 @@ build_qt() {
 }
 if [ ! -f "$qt_dir/complete" ]; then
     echo "== windows: building the static Qt ($qt_source_package $qt_source_version) into" \
-         "$qt_dir (44 minutes on 2 shared cores when last timed)"
+         "$qt_dir (18 minutes on 2 quiet cores when last timed)"
     build_qt
 fi
 stage "static Qt"

@@ -1,11 +1,9 @@
 # The static Qt that zorvik.exe is linked with: Debian 13's own qtbase source
-# (the version of Debian's host tools, moc, rcc and uic, which scripts/
-# windows.sh reads from the installed qt6-base-dev-tools), with Debian's
-# patches, cross-built with Debian's MinGW-w64. Everything else that decides
-# what that Qt is lives in this file, the toolchain file beside it and
-# patches/; scripts/windows.sh hashes the three and the version, so changing
-# any of them rebuilds the cached Qt. Sourced by scripts/windows.sh, never
-# run.
+# (of the same Qt as Debian's host tools, moc, rcc and uic), with Debian's
+# patches, cross-built with Debian's MinGW-w64. Everything that decides what
+# that Qt is lives in this file, the toolchain file beside it and patches/;
+# scripts/windows.sh hashes the three, so changing any of them rebuilds the
+# cached Qt. Sourced by scripts/windows.sh, never run.
 #
 # Qt is configured with what the program and its Qt Test suites use, and no
 # more: a static build drops the code nothing calls, but not the code a
@@ -15,6 +13,9 @@
 # Qt would build for nothing.
 
 qt_source_package=qt6-base
+# The version Debian 13's archive carries, with Debian's security fixes. When
+# the archive moves on, scripts/windows.sh says so and this line follows.
+qt_source_version=6.8.2+dfsg-9+deb13u2
 
 qt_configure_options=(
     -xplatform win32-g++
@@ -23,6 +24,9 @@ qt_configure_options=(
     # One exe with nothing beside it: Qt and the C++ runtime linked in.
     -static -static-runtime
     -release
+    # Smaller code (-Os): most of the exe is Qt, and nothing it runs is
+    # heavy enough for -O2's speed to show.
+    -optimize-size
     -opensource -confirm-license
     -nomake examples -nomake tests
     # No software bill of materials: it describes an install of Qt for those
@@ -43,7 +47,9 @@ qt_configure_options=(
     -no-feature-tabletevent
     # Bundled copies, built for Windows along with Qt (none exists for MinGW
     # on Debian). FreeType is what the offscreen platform of the test suites
-    # draws text with on Windows (Qt's only font database there). libjpeg
+    # draws text with on Windows (Qt's only font database there); the
+    # program itself draws with GDI's fonts and links none of it (patches/
+    # windows-platform-without-freetype-engine.patch). libjpeg
     # reads the logo (assets/logo.jpg, read as "jpeg" by app/pictures.cpp),
     # libpng the bead pictures and the icon.
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype
@@ -108,4 +114,5 @@ qt_configure_options=(
 qt_patches=(
     corelib-pcre2-only-for-regularexpression.patch
     modernwindows-style-without-unused-widgets.patch
+    windows-platform-without-freetype-engine.patch
 )

@@ -267,6 +267,15 @@ def sounds_played(path):
         return 0
 
 
+def end_session(server, env, work):
+    """The X server, Wine's server and the work folder of one run go."""
+    server.close()
+    if env:
+        subprocess.run(["wineserver", "-k"], env=env, check=False)
+        wineserver_wait(env)
+    shutil.rmtree(work, ignore_errors=True)
+
+
 def act(server, main, action, prefix, wininfo):
     if action == "list":
         click(server, main, LIST)
@@ -366,11 +375,7 @@ def check(prefix, exe, standin, client, wininfo):
                 raise Failure(f"the program ended ({program.returncode})")
         print(f"PASS: {len(STEPS)} actions raised what a screen reader speaks")
     finally:
-        server.close()
-        if env:
-            subprocess.run(["wineserver", "-k"], env=env, check=False)
-            wineserver_wait(env)
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(server, env, work)
 
 
 def check_across_processes(prefix, exe, tree_client):
@@ -421,11 +426,7 @@ def check_across_processes(prefix, exe, tree_client):
         if program.poll() is not None:
             raise Failure(f"the program ended ({program.returncode})")
     finally:
-        server.close()
-        if env:
-            subprocess.run(["wineserver", "-k"], env=env, check=False)
-            wineserver_wait(env)
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(server, env, work)
 
 
 if __name__ == "__main__":

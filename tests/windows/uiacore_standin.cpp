@@ -27,48 +27,16 @@
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
+#include "uiarecord.h"
+
 #include <cstdio>
 #include <string>
 
 namespace {
 
+using namespace uiarecord;
+
 constexpr int kFocusChangedEvent = 20005; // UIA_AutomationFocusChangedEventId
-constexpr PROPERTYID kControlTypeProperty = 30003;
-constexpr PROPERTYID kNameProperty = 30005;
-constexpr PROPERTYID kHelpTextProperty = 30013;
-constexpr PROPERTYID kFullDescriptionProperty = 30159;
-constexpr PROPERTYID kIsDialogProperty = 30174;
-constexpr PROPERTYID kHasKeyboardFocusProperty = 30008;
-
-// Deep and wide enough for any window of the program; a bound all the same,
-// for a tree that came back to itself.
-constexpr int kMaxDepth = 12;
-constexpr int kMaxElements = 2000;
-
-std::string utf8(const wchar_t *text, int length)
-{
-    if (!text || length <= 0)
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    return out;
-}
-
-std::string utf8(BSTR text)
-{
-    return text ? utf8(text, static_cast<int>(SysStringLen(text))) : std::string();
-}
-
-// One line a record, whatever a text holds.
-std::string oneLine(std::string text)
-{
-    for (char &c : text) {
-        if (c == '\n' || c == '\r' || c == '\t')
-            c = ' ';
-    }
-    return text;
-}
 
 // Opened for each write, so that a reader of the file sees every line as
 // soon as it is written, and a program that ends without unloading loses
@@ -98,7 +66,7 @@ std::string stringProperty(IRawElementProviderSimple *element, PROPERTYID id)
     if (SUCCEEDED(element->GetPropertyValue(id, &value)) && value.vt == VT_BSTR)
         text = utf8(value.bstrVal);
     VariantClear(&value);
-    return oneLine(text);
+    return text;
 }
 
 long longProperty(IRawElementProviderSimple *element, PROPERTYID id)
@@ -123,13 +91,9 @@ long longProperty(IRawElementProviderSimple *element, PROPERTYID id)
 
 std::string describe(IRawElementProviderSimple *element, int depth)
 {
-    return std::to_string(depth) + '\t'
-        + std::to_string(longProperty(element, kControlTypeProperty)) + '\t'
-        + stringProperty(element, kNameProperty) + '\t'
-        + stringProperty(element, kFullDescriptionProperty) + '\t'
-        + stringProperty(element, kHelpTextProperty) + '\t'
-        + std::to_string(longProperty(element, kIsDialogProperty)) + '\t'
-        + std::to_string(longProperty(element, kHasKeyboardFocusProperty)) + '\n';
+    return line(
+        depth, [element](PROPERTYID id) { return stringProperty(element, id); },
+        [element](PROPERTYID id) { return std::to_string(longProperty(element, id)); });
 }
 
 // Depth first, as a reader reads the window; siblings in a loop, children by

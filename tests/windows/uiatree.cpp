@@ -18,36 +18,14 @@
 #include <shellapi.h>
 #include <uiautomationclient.h>
 
+#include "uiarecord.h"
+
 #include <cstdio>
 #include <string>
 
 namespace {
 
-constexpr PROPERTYID kControlTypeProperty = 30003;
-constexpr PROPERTYID kNameProperty = 30005;
-constexpr PROPERTYID kHasKeyboardFocusProperty = 30008;
-constexpr PROPERTYID kHelpTextProperty = 30013;
-constexpr PROPERTYID kFullDescriptionProperty = 30159;
-constexpr PROPERTYID kIsDialogProperty = 30174;
-
-// The same bounds as the stand-in's walk.
-constexpr int kMaxDepth = 12;
-constexpr int kMaxElements = 2000;
-
-std::string utf8(BSTR text)
-{
-    const int length = text ? static_cast<int>(SysStringLen(text)) : 0;
-    if (length == 0)
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-    for (char &c : out) {
-        if (c == '\n' || c == '\r' || c == '\t')
-            c = ' ';
-    }
-    return out;
-}
+using namespace uiarecord;
 
 std::string named(IUIAutomationElement *element, PROPERTYID id);
 
@@ -91,21 +69,15 @@ std::string named(IUIAutomationElement *element, PROPERTYID id)
     return {};
 }
 
-std::string number(IUIAutomationElement *element, PROPERTYID id)
-{
-    const std::string text = property(element, id);
-    return text.empty() ? "0" : text;
-}
-
 void describe(std::FILE *out, IUIAutomationElement *element, int depth)
 {
-    std::fprintf(out, "%d\t%s\t%s\t%s\t%s\t%s\t%s\n", depth,
-                 number(element, kControlTypeProperty).c_str(),
-                 property(element, kNameProperty).c_str(),
-                 property(element, kFullDescriptionProperty).c_str(),
-                 property(element, kHelpTextProperty).c_str(),
-                 number(element, kIsDialogProperty).c_str(),
-                 number(element, kHasKeyboardFocusProperty).c_str());
+    const std::string text = line(
+        depth, [element](PROPERTYID id) { return property(element, id); },
+        [element](PROPERTYID id) {
+            const std::string value = property(element, id);
+            return value.empty() ? std::string("0") : value;
+        });
+    std::fputs(text.c_str(), out);
     std::fflush(out);
 }
 

@@ -4,10 +4,10 @@
 # tree, in /var/cache/zorvik-debian13/ (ZORVIK_DEBIAN13_CACHE moves it). The
 # root is made once and brought up to date on every later run. The project's
 # files (tracked and untracked, not the ignored build trees) are copied into
-# it at the path they have here, and the command runs there, as root, with /proc, /sys,
-# /dev, /dev/pts and /dev/shm mounted and a /tmp of its own. It runs in a mount and a process
-# namespace of its own: the mounts and every process it leaves behind end
-# with it.
+# the cache and seen in the root at the path they have here, and the command
+# runs there, as root, with /proc, /sys, /dev, /dev/pts and /dev/shm mounted
+# and a /tmp of its own. It runs in a mount and a process namespace of its
+# own: the mounts and every process it leaves behind end with it.
 #
 #   bash scripts/debian13.sh bash scripts/test.sh
 #
@@ -30,14 +30,16 @@ for tool in mmdebstrap unshare; do
     }
 done
 
-# Runs its arguments inside the root, on a clean environment, with the
-# folders of $bind mounted too.
-bind=
+# Runs its arguments inside the root, on a clean environment, with the copy
+# of the project in $tree (where set) at this checkout's path and the folders
+# of $bind mounted too.
+tree= bind=
 in_root() {
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
     unshare --mount --pid --fork --propagation private -- \
         env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-        ${CI:+CI="$CI"} DEBIAN_FRONTEND=noninteractive ZORVIK_BIND="$bind" \
+        ${CI:+CI="$CI"} DEBIAN_FRONTEND=noninteractive \
+        ZORVIK_TREE="$tree" ZORVIK_TREE_AT="$PWD" ZORVIK_BIND="$bind" \
         bash -c '
             set -e
             root=$1; shift
@@ -48,10 +50,16 @@ in_root() {
             mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
             # A fresh /tmp each run: no X server lock or socket left over.
             mount -t tmpfs -o mode=1777 tmp "$root/tmp"
+            # Mounted after /tmp, so that a checkout in /tmp is seen too.
+            if [ -n "$ZORVIK_TREE" ]; then
+                mkdir -p "$root$ZORVIK_TREE_AT"
+                mount --bind "$ZORVIK_TREE" "$root$ZORVIK_TREE_AT"
+            fi
             for folder in ${ZORVIK_BIND:-}; do
                 mkdir -p "$folder" "$root$folder"
                 mount --bind "$folder" "$root$folder"
             done
+            unset ZORVIK_TREE ZORVIK_TREE_AT ZORVIK_BIND
             exec chroot "$root" "$@"' \
         bash "$root" "$@"
 }
@@ -75,9 +83,9 @@ flock -u 9
 exec 9>&-
 cat "$root/etc/debian_version"
 
-# The project as it stands here, build trees inside the root kept, so that a
-# second run builds only what changed.
-tree=$root$PWD
+# The project as it stands here, one copy for each checkout's path, its build
+# trees kept, so that a second run builds only what changed.
+tree=$cache/trees/$(printf '%s' "$PWD" | sha256sum | cut -c1-12)
 mkdir -p "$tree"
 find "$tree" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

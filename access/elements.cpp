@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The elements a screen reader finds in the main window in place of the
 // toolkit's own: the window and its working panel without the board cells and
 // digit labels, the soroban and the total in their stead, the parked focus,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored layout of the main window: every control with its place, size,
 // colours, fonts and texts.
 #include "app/frmmain.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the program's start-up is measured against: Qt's own cost of
 // showing one empty window of the main window's client size.
 #include "firstpaint.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a real three-line playback in the main window under the offscreen
 // platform and reports the process CPU time spent while pausing and how long
 // each pause really lasted.

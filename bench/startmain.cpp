@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up, step for step as app/main.cpp, plus a report of
 // the main window's first paint.
 #include "app/frmmain.h"

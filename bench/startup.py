@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up of the program against an empty Qt window of the same size.
 
 Runs zorvik_startbench and zorvik_emptywindow from a build folder in turn,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second floor for the program's start-up: the empty window of the same
 // client size with the main window's visible texts on plain labels, in the
 // same faces and sizes. An empty window draws no text, so it loads neither

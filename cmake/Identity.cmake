@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How the program presents itself to the operating system: the Windows
 # resources built into zorvik.exe, the Linux desktop integration files, the
 # install layout and the Debian package.
@@ -94,7 +97,6 @@ set(CPACK_PACKAGE_DESCRIPTION
 Japanese abacus. It works through a list of numbers on a soroban drawn on
 the screen, so that each step can be followed on the beads.
 The interface is in Turkish.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/zorvik/zorvik")
 set(CPACK_PACKAGE_CONTACT "Zorvik Geliştiricileri <zorvik@zorvik.invalid>")
 set(CPACK_STRIP_FILES ON)
 

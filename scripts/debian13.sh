@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on Debian 13 from any Debian machine (as root), in a Debian
 # 13 root made with mmdebstrap from its default mirrors and kept outside the
 # tree, in /var/cache/zorvik-debian13/ (ZORVIK_DEBIAN13_CACHE moves it). The

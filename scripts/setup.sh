@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, running and testing Zorvik needs on Debian 12 or 13
 # (as root), then builds it into ./build. Packages already present are
 # skipped. Every name is one both releases carry: the clang runtime comes as
@@ -11,7 +14,7 @@ packages=(
     clang libclang-rt-dev
     qt6-base-dev qt6-qpa-plugins
     fonts-wine fonts-dejavu-core
-    binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian
+    binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian reuse
     libxcb1-dev qt6-wayland xvfb openbox x11-utils xdotool python3
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio locales

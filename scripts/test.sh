@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole test run (README.md, .ci/run): set-up and the plain build, then a
 # second tree under AddressSanitizer and UndefinedBehaviorSanitizer and the
 # libFuzzer targets, and one CTest run over all three trees. Exits non-zero on

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the Windows program on Debian 13 (as root): a static Qt cross-built
 # from Debian 13's own source with its MinGW-w64 (once; cached outside the
 # tree), then zorvik.exe, its installer and a portable zip in build-windows/.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program's accessibility tree, through AT-SPI.
 
 Starts its own X server (Xvfb) and session bus (dbus-run-session), starts the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the main window, read in process through
 // QAccessible: the board and the total as one element each, the spin boxes'
 // values, what the parked focus says after each command and which results

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bead board and the total readout: resting, setting rods, showing totals.
 #include "testsupport.h"
 

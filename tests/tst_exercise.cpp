@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four setting boxes as the learner meets them (reading, stepping,
 // clamping, typing, pasting), making an exercise with "Başlat", and how the
 // list's lines read back.

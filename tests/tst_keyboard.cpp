@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard as the learner meets it: Space, Enter and Esc as commands
 // whenever the number list does not hold the focus, the filter on what is
 // typed into the list, the reset button, and where the focus goes after each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules that need no widget: reading whole numbers, drawing random
 // numbers, the list as the summation reads it, spin-box values, bead
 // patterns, the readout digits, the typing filter and the error-box text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as laid out: every control's kind, place, texts, fonts and
 // colours, the tab cycle, resizing, start-up placement, and the step message
 // window with its modal show.

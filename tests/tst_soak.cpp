@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long random session at the real main window: keys, typing, pastes,
 // clicks, spin steps, playbacks and step mode, with the modal boxes answered
 // as they come up. After every command the board must be a digit on every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The summation as the window runs it: the list read from the editor, the
 // readout and board it drives, the step window and error box, real commands
 // and keys given inside a playback pause, and closing the window meanwhile.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The summation engine on its own, against a small fake of the window: the
 // worked examples, the commands given during a playback pause, failing lines,
 // totals past 32 bits, how deep summations may nest, and closing the window

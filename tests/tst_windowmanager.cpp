@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows as an X11 window manager treats them. Each check starts its own
 // X server (Xvfb, on a free display) with openbox, runs a program on it and
 // reads what the window manager made of its windows with xprop and xwininfo.

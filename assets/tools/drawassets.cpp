@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paints every bitmap Zorvik ships with: the two bead faces, the bare rod
 // cell, the splash logo and the window icon. Keeping them as code means a
 // colour tweak is a one-line change and a rebuild, not a trip to an editor.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Gathers the licence texts that zorvik.exe must carry, from the Qt source
 it was linked with: Qt's own licences (LGPL 3, with the GPL 3 it builds on)
 and the notices of the third-party code that Qt compiles into a static

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the staged program's size in KiB as an NSIS define.
 # cmake -DSTAGE=dir -DOUT=file.nsh -P stagesize.cmake
 file(GLOB_RECURSE files "${STAGE}/*")

@@ -1,3 +1,6 @@
+; SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+; SPDX-License-Identifier: GPL-3.0-or-later
+
 ; The Windows installer of Zorvik: Turkish, per machine under Program Files,
 ; a Start-menu entry, and an uninstaller registered under Programs and
 ; Features. Built by dist/windows/CMakeLists.txt, which hands in:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list as the summation reads it from the editor: lines by index, the
 // count without a final empty line, each line with its spaces removed and then
 // converted. Checked against a plain split of the same text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Spin boxes whose value is their text: reading, stepping and the write-back
 // when the focus leaves, for any text and any pair of bounds, and the typing
 // filter of the range boxes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The typing filters: what a key press types, what the list keeps out while
 // it has the focus, and what no control gets otherwise. The input is a run of
 // key presses, five bytes each: a character and the Ctrl/Alt state.

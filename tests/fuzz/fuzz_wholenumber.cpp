@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole-number conversion against a second reading of its rules, written
 // apart from the program's: it measures the digit run instead of accumulating
 // with an overflow guard, so a slip in either shows as a disagreement.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree and checks it as a user's
 # system would receive it. One script, several steps, so the package is built
 # once (the "build" step is a CTest fixture) and each behaviour is its own

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the icon writer on the current icon.png and compares its output with
 # the committed .ico, byte for byte (the writer is deterministic).
 #

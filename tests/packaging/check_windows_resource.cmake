@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles app/zorvik.rc with the MinGW resource compiler and reads the
 # compiled .res back, byte by byte, to prove what Windows will see: the icon
 # (one 64 x 64, 24-bit, opaque image), the version record with its Turkish

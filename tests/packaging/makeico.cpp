@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the Windows executable icon (assets/zorvik.ico) from the program's
 // 64 x 64 PNG icon.
 //

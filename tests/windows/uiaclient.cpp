@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a window for its UI Automation root, as a screen reader does when it
 // starts or when the window comes to the front: the message that has Qt
 // switch its UI Automation bridge on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for UIAutomationCore.dll that answers the program as a screen
 // reader's UI Automation would, for wine.py's check of what NVDA and
 // Narrator are told. Wine's own UIAutomationCore says no client listens

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line a reader of a window's elements writes for each element, the same
 // from the stand-in (uiacore_standin.cpp) and from Wine's own client
 // (uiatree.cpp), for uia_speech.py to read back: depth, control type, name,

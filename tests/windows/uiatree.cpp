@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads a window's elements from another process through the system's own
 // UI Automation client (IUIAutomation), as NVDA and Narrator do: the
 // cross-process route the stand-in in uiacore_standin.cpp takes a short cut

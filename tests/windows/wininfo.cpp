@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What Windows itself says of a program's top-level windows, for the checks
 // in wine.py: xwininfo's counterpart on the Windows side. Under Wine the X11
 // frame that a window manager draws is not the frame Windows reckons with, so

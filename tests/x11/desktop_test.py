@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the real program on a private X server and checks, from outside,
 what a user's desktop would show.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a blind learner hears: the real program under the real Orca.
 
 Starts a private X server with openbox, its own session bus (which starts the

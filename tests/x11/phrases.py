@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The phrases a screen reader is to say, as the speech checks write them:
 <a> takes a number from what is said, {a} is a number taken before."""
 

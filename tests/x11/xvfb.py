@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private Xvfb on a display number the server picks itself (-displayfd),
 so that tests running side by side never meet on one display."""
 

@@ -1,6 +1,3 @@
-# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
-# SPDX-License-Identifier: GPL-3.0-or-later
-
 # Debian's MinGW-w64 (posix threads: Qt needs std::thread and std::mutex) as
 # the target compiler. Used to build the static Qt; Zorvik itself is then
 # configured through that Qt's own qt.toolchain.cmake, which chains to this.

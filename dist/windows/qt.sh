@@ -1,6 +1,3 @@
-# SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
-# SPDX-License-Identifier: GPL-3.0-or-later
-
 # The static Qt that zorvik.exe is linked with: Debian 13's own qtbase source
 # (of the same Qt as Debian's host tools, moc, rcc and uic), with Debian's
 # patches, cross-built with Debian's MinGW-w64. Everything that decides what

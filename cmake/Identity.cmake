@@ -84,6 +84,19 @@ if(UNIX AND NOT APPLE)
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
     install(FILES "${zorvik_gz_dir}/zorvik.1.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    # The package carries the override only where this release's AppStream
+    # warns of the missing home page: older lintian (Debian 12) does not know
+    # the tag and calls an override of it an error.
+    find_program(ZORVIK_APPSTREAMCLI appstreamcli)
+    if(ZORVIK_APPSTREAMCLI)
+        execute_process(COMMAND "${ZORVIK_APPSTREAMCLI}" validate --no-net
+                "${ZORVIK_SOURCE_ROOT}/dist/linux/${ZORVIK_APPSTREAM_ID}.metainfo.xml"
+            OUTPUT_VARIABLE zorvik_appstream_said ERROR_VARIABLE zorvik_appstream_said)
+        if(zorvik_appstream_said MATCHES "W: [^ ]+: url-homepage-missing")
+            install(FILES "${ZORVIK_SOURCE_ROOT}/dist/linux/zorvik.lintian-overrides"
+                DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME zorvik)
+        endif()
+    endif()
 endif()
 
 # ---------------------------------------------------------------- package --

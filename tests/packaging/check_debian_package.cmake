@@ -258,9 +258,15 @@ elseif(STEP STREQUAL "validate")
     foreach(command IN ITEMS "validate;${metainfo_file}" "validate-tree;${root}")
         list(GET command 0 verb)
         list(GET command 1 target)
-        execute_process(COMMAND "${appstreamcli}" ${verb} --no-net "${target}"
+        execute_process(COMMAND "${appstreamcli}" ${verb} --pedantic --no-net "${target}"
             RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        if(NOT rc EQUAL 0)
+        # Zorvik has no home page yet, and an invented address would send
+        # users nowhere: AppStream 1.0 warns of the missing one (0.16 does
+        # not). That warning alone is accepted; any other warning or error
+        # fails.
+        string(REGEX MATCHALL "(^|\n) *[EW]: [^\n]*" problems "${output}")
+        list(FILTER problems EXCLUDE REGEX "[EW]: [^ ]+: url-homepage-missing$")
+        if(problems OR (NOT rc EQUAL 0 AND NOT output MATCHES "url-homepage-missing"))
             fail("appstreamcli ${verb}:\n${output}")
         endif()
     endforeach()

@@ -9,7 +9,6 @@
 
 #include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 namespace {
 

@@ -9,8 +9,9 @@ program with its accessibility bridge on, and checks what a screen reader
 finds rather than what it says (x11/orca_speech.py hears Orca say it): that
 every control has a Turkish name, that the parked focus names the exercise
 the list holds and then the total the board shows, that the step window is an
-alert holding its message once, and that an error box reads as an alert with
-its text.
+alert holding its message once, that a spin box the focus is on says so and
+gives its selection as its edit has it, and that an error box reads as an
+alert with its text.
 
 Usage: screenreader.py PROGRAM
 Prints "SKIPPED: ..." and ends with 0 only when no X server can be started;
@@ -132,8 +133,8 @@ class Session:
         except subprocess.SubprocessError as error:
             raise Failure(f"xdotool {' '.join(args)}: {error}")
 
-    def key(self, name):
-        self.xdotool("key", "--clearmodifiers", name)
+    def key(self, names):
+        self.xdotool("key", "--clearmodifiers", *names.split())
 
     # --- reading the tree ---------------------------------------------------
 
@@ -292,6 +293,33 @@ def error_box_is_an_alert(s):
     s.wait_for(lambda: not s.state(alert, "showing"), "the error box closed")
 
 
+def spin_box_is_focused_and_selected(s):
+    """The range's end, reached with Tab, is a box the focus can come to, has
+    it then and is editable; what is selected in it is what its edit
+    selected with the keys ("200": the last digit, then the first)."""
+    focus_comes_to(s, "spin button", "Sayı Aralığı sonu", "Tab Tab Tab")
+    box = s.child(s.window, "spin button", "Sayı Aralığı sonu")
+    expect(box, "no spin button 'Sayı Aralığı sonu'")
+    for state in ("focusable", "focused", "editable"):
+        expect(s.state(box, state), f"the focused spin box is not {state}")
+    text = box.queryText()
+    expect(text.getText(0, -1) == "200", f"the range's end reads '{text.getText(0, -1)}'")
+    for keys, selected, where in (("End shift+Left", "0", (2, 3)),
+                                  ("Home shift+Right", "2", (0, 1))):
+        s.key(keys)
+        try:
+            s.wait_for(lambda: selections(text) == [where], f"the selection {where} after {keys}")
+        except Failure as failure:
+            raise Failure(f"{failure}; the reader is told {selections(text)}")
+        expect(text.getText(*where) == selected,
+               f"the selection {where} reads '{text.getText(*where)}'")
+
+
+def selections(text):
+    """The selected ranges a reader is told of."""
+    return [tuple(text.getSelection(i)) for i in range(text.getNSelections())]
+
+
 def inner(program):
     session = None
     try:
@@ -299,6 +327,7 @@ def inner(program):
         names_are_turkish(session)
         numbers = exercise_and_total_are_said(session)
         step_window_is_announced(session, numbers)
+        spin_box_is_focused_and_selected(session)
         error_box_is_an_alert(session)
     except Failure as failure:
         print(f"FAIL: {failure}")
@@ -306,7 +335,7 @@ def inner(program):
     finally:
         if session:
             session.close()
-    print("PASS: names, exercise and total, step window, error box")
+    print("PASS: names, exercise and total, step window, spin box, error box")
     return 0
 
 

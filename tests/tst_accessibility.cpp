@@ -7,7 +7,6 @@
 // the status bar's notice reads out. x11/orca_speech.py hears Orca say them.
 #include "testsupport.h"
 
-#include "access/readerbridge.h"
 #include "access/screenreader.h"
 #include "exercise/textspinbox.h"
 
@@ -75,6 +74,8 @@ private slots:
     void runningTotalsAreSaidOnce();
     void spinBoxesGiveTheirValues_data();
     void spinBoxesGiveTheirValues();
+    void spinBoxesGiveTheirSelection_data();
+    void spinBoxesGiveTheirSelection();
 };
 
 void TestAccessibility::boardAndTotalAreSaid_data()
@@ -168,40 +169,48 @@ void TestAccessibility::commandIsSaid_data()
     QTest::addColumn<QString>("focus");    // who holds the focus before
     QTest::addColumn<QString>("commands"); // keys, or buttons clicked
     QTest::addColumn<QString>("said");     // by the parked edit afterwards
+    // What the notice says, before Qt 6.8 and from it on. From Qt 6.8 on,
+    // AT-SPI passes a rename of the focused element on and Orca says it, so
+    // the first result that renames the parked edit while it holds the focus
+    // is said by the rename alone. UI Automation passes no rename on: under
+    // it every Qt hears the first column.
     QTest::addColumn<QStringList>("notices");
-    // The first result renames the parked edit while it holds the focus:
-    // where readers say that (AT-SPI on Qt 6.8), the rename says it instead.
-    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<QStringList>("noticesQt68");
 
     const QString total = QStringLiteral("Toplam: 187");
     const QString cleared = QStringLiteral(u"Tahta ve liste sıfırlandı");
     // Where the focus already rests, the notice says the result, each time;
     // where it comes to the parked edit, the edit says it.
     QTest::newRow("Enter twice") << "57\n130\n" << "tFocus" << "Enter Enter" << total
-                                 << QStringList{total, total} << true;
+                                 << QStringList{total, total} << QStringList{total};
     QTest::newRow("Sonuç Göster") << "57\n130\n" << "btSonucGoster" << "btSonucGoster" << total
-                                  << QStringList{} << false;
+                                  << QStringList{} << QStringList{};
     QTest::newRow("Sonuç Göster, parked") << "57\n130\n" << "tFocus" << "btSonucGoster" << total
-                                          << QStringList{total} << true;
+                                          << QStringList{total} << QStringList{};
     // The message box says the refusal.
     QTest::newRow("negative total") << "-5\n2\n" << "tFocus" << "Enter"
-                                    << QStringLiteral(u"Toplam gösterilmiyor") << QStringList{} << false;
+                                    << QStringLiteral(u"Toplam gösterilmiyor") << QStringList{}
+                                    << QStringList{};
     // 0 is a total like any other, not a refused one.
     const QString zero = QStringLiteral("Toplam: 0");
-    QTest::newRow("total of 0") << "5\n-5\n" << "tFocus" << "Enter" << zero << QStringList{zero} << true;
+    QTest::newRow("total of 0") << "5\n-5\n" << "tFocus" << "Enter" << zero << QStringList{zero}
+                                << QStringList{};
     const QString long7 = QStringLiteral(u"Toplam yedi basamaktan uzun, son yedi basamak: 9999999");
     QTest::newRow("eight digits") << "99999999\n" << "tFocus" << "Enter" << long7
-                                  << QStringList{long7} << true;
-    QTest::newRow("Esc") << "57\n130\n" << "tFocus" << "Esc" << cleared << QStringList{cleared} << true;
-    // Esc leaves the focus where it is.
+                                  << QStringList{long7} << QStringList{};
+    QTest::newRow("Esc") << "57\n130\n" << "tFocus" << "Esc" << cleared << QStringList{cleared}
+                         << QStringList{};
+    // Esc leaves the focus where it is; the parked edit is renamed away from
+    // the focus, which no reader says.
     QTest::newRow("Esc on a spin box") << "57\n130\n" << "sToplanacakSayi" << "Esc" << cleared
-                                       << QStringList{cleared} << false;
+                                       << QStringList{cleared} << QStringList{cleared};
     QTest::newRow("Esc on a button") << "57\n130\n" << "btOynat" << "Esc" << cleared
-                                     << QStringList{cleared} << false;
+                                     << QStringList{cleared} << QStringList{cleared};
     QTest::newRow("Sıfırla") << "57\n130\n" << "btSifirla" << "btSifirla" << cleared
-                             << QStringList{} << false;
-    QTest::newRow("Göster ve Bekle") << "" << "chkSor" << "chkSor" << QStringLiteral(u"Göster ve Bekle işaretli")
-                                     << QStringList{} << false;
+                             << QStringList{} << QStringList{};
+    QTest::newRow("Göster ve Bekle") << "" << "chkSor" << "chkSor"
+                                     << QStringLiteral(u"Göster ve Bekle işaretli") << QStringList{}
+                                     << QStringList{};
 }
 
 void TestAccessibility::commandIsSaid()
@@ -210,10 +219,12 @@ void TestAccessibility::commandIsSaid()
     QFETCH(QString, focus);
     QFETCH(QString, commands);
     QFETCH(QString, said);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
+    QFETCH(QStringList, noticesQt68);
+    const QStringList notices = noticesQt68;
+#else
     QFETCH(QStringList, notices);
-    QFETCH(bool, renamed);
-    if (renamed && zorvik::readerbridge::renameOfFocusIsSaid())
-        notices.removeFirst();
+#endif
     WindowFixture w;
     Notices noticed(w);
     w->lSayilar->setPlainText(list);
@@ -321,8 +332,12 @@ void TestAccessibility::spinBoxesGiveTheirValues()
     QAccessibleInterface *element = QAccessible::queryAccessibleInterface(spin);
     QCOMPARE(element->role(), QAccessible::SpinBox);
     // The arrows change what it shows: a reader that keeps the text of what
-    // is not editable would read an old value after a quick step.
+    // is not editable would read an old value after a quick step. It is one
+    // a reader may move to (UI Automation's IsKeyboardFocusable).
     QVERIFY(element->state().editable);
+    QVERIFY(element->state().focusable);
+    QVERIFY(!element->state().focused);
+    QVERIFY(!element->state().invisible);
     QAccessibleValueInterface *values = element->valueInterface();
     QVERIFY(values);
     QCOMPARE(values->currentValue().toInt(), value);
@@ -332,11 +347,64 @@ void TestAccessibility::spinBoxesGiveTheirValues()
     // What is typed reads as text.
     QVERIFY(element->textInterface());
     QCOMPARE(element->textInterface()->text(0, element->textInterface()->characterCount()), text);
-    // A step is a new value.
+    // Once the focus is there, the reader is told so (HasKeyboardFocus).
     spin->setFocus();
+    QVERIFY(spin->hasFocus());
+    QVERIFY(element->state().focused);
+    QVERIFY(element->state().focusable);
+    QVERIFY(element->state().editable);
+    // A step is a new value.
     press(w, Qt::Key_Up);
     QCOMPARE(values->currentValue().toInt(), spin->value());
     QCOMPARE(element->text(QAccessible::Value), spin->text());
+}
+
+void TestAccessibility::spinBoxesGiveTheirSelection_data()
+{
+    QTest::addColumn<int>("from"); // where the edit's selection starts, and
+    QTest::addColumn<int>("count"); // how far it goes (back, if negative)
+    QTest::addColumn<int>("start"); // what a reader is told
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("selected");
+
+    // The range's end shows "200".
+    QTest::newRow("last digit") << 2 << 1 << 2 << 3 << "0";
+    QTest::newRow("last digit, selected backwards") << 3 << -1 << 2 << 3 << "0";
+    QTest::newRow("first digit") << 0 << 1 << 0 << 1 << "2";
+    QTest::newRow("middle digit") << 1 << 1 << 1 << 2 << "0";
+    QTest::newRow("first two") << 0 << 2 << 0 << 2 << "20";
+    QTest::newRow("all") << 0 << 3 << 0 << 3 << "200";
+}
+
+void TestAccessibility::spinBoxesGiveTheirSelection()
+{
+    QFETCH(int, from);
+    QFETCH(int, count);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, selected);
+    WindowFixture w;
+    w->sBitis->setFocus();
+    auto *edit = w->sBitis->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QStringLiteral("200"));
+    edit->setSelection(from, count);
+    QCOMPARE(edit->selectedText(), selected);
+
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(w->sBitis)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->selectionCount(), 1);
+    int saidStart = -1;
+    int saidEnd = -1;
+    text->selection(0, &saidStart, &saidEnd);
+    QCOMPARE(saidStart, start);
+    QCOMPARE(saidEnd, end);
+    // As the edit itself has it.
+    QCOMPARE(saidStart, edit->selectionStart());
+    QCOMPARE(text->text(saidStart, saidEnd), edit->selectedText());
+
+    edit->deselect();
+    QCOMPARE(text->selectionCount(), 0);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -4,8 +4,10 @@
 // The bead board and the total readout: resting, setting rods, showing totals.
 #include "testsupport.h"
 
+#include "app/colours.h"
 #include "app/texts.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -40,6 +42,90 @@ void flushPaints(QWidget *w)
 QString rodPicture(const TfrmMain &w, int rod)
 {
     return boardPicture(w).split(QLatin1Char(' ')).at(7 - rod);
+}
+
+// What the window last put on the screen, not a fresh painting of it: a
+// control whose change asked for no repaint still shows its old look there.
+QImage screenShot(const TfrmMain &w)
+{
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage partOf(const QImage &shot, const TfrmMain &w, const QWidget *part, const QRect &area)
+{
+    return shot.copy(area.translated(part->mapTo(&w, QPoint(0, 0))));
+}
+
+// The middle of a digit label, where its glyph lies: the labels overlap their
+// neighbours and the thousands marker at the edges.
+QRect glyphArea(const QLabel *label)
+{
+    return label->rect().adjusted(8, 0, -8, 0);
+}
+
+// A digit as a label of the readout draws it, in the given colour, drawn by a
+// label of the test's own.
+QImage drawnDigit(const QLabel *like, QChar digit, QColor colour)
+{
+    QLabel label(digit);
+    label.setFont(like->font());
+    label.setAlignment(like->alignment());
+    label.resize(like->size());
+    label.setAutoFillBackground(true);
+    zorvik::setColours(&label, {{QPalette::Window, zorvik::kWindowColour},
+                                {QPalette::WindowText, colour}});
+    return label.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(glyphArea(like));
+}
+
+// The readout and the board as the screen shows them, in the letters of the
+// tables: the digits s7 to s1, the rods whose digit is yellow, the lit
+// markers, and the board (a "?" for anything that is none of the expected).
+QString shownOnScreen(const TfrmMain &w)
+{
+    const QImage shot = screenShot(w);
+    QString digits, yellow;
+    for (int rod = 7; rod >= 1; --rod) {
+        const QLabel *label = w.digitLabel(rod);
+        const QImage shown = partOf(shot, w, label, glyphArea(label));
+        QChar digit = QLatin1Char('?');
+        for (char d = '0'; d <= '9' && digit == QLatin1Char('?'); ++d) {
+            if (shown == drawnDigit(label, QLatin1Char(d), zorvik::kRestingDigit)) {
+                digit = QLatin1Char(d);
+            } else if (shown == drawnDigit(label, QLatin1Char(d), zorvik::kSignificantDigit)) {
+                digit = QLatin1Char(d);
+                yellow.prepend(QString::number(rod));
+            }
+        }
+        digits += digit;
+    }
+    QString markers;
+    for (const auto &[marker, name] : {std::pair{w.im1, '1'}, std::pair{w.im2, '2'}}) {
+        const QColor middle =
+            shot.pixelColor(marker->mapTo(&w, marker->rect().center()));
+        if (middle == QColor(Qt::yellow))
+            markers += QLatin1Char(name);
+        else if (middle != zorvik::kMarkerUnlit)
+            markers += QLatin1Char('?');
+    }
+    const std::pair<const TBeadCell *, char> pictures[] = {
+        {w.imgSekil1, 'A'}, {w.imgSekil2, 'R'}, {w.imgSekil3, 'B'}};
+    QString board;
+    for (int rod = 7; rod >= 1; --rod) {
+        if (!board.isEmpty())
+            board += QLatin1Char(' ');
+        for (int row = 0; row < 7; ++row) {
+            const TBeadCell *cell = w.cell(rod, row);
+            const QImage shown = partOf(shot, w, cell, cell->rect());
+            char letter = '?';
+            for (const auto &[holder, name] : pictures) {
+                if (shown == holder->pixmap().toImage().convertToFormat(QImage::Format_RGB32))
+                    letter = name;
+            }
+            board += QLatin1Char(letter);
+        }
+    }
+    return digits + QLatin1Char('/') + yellow + QLatin1Char('/') + markers + QLatin1Char('/')
+        + board;
 }
 
 } // namespace
@@ -224,6 +310,14 @@ void TestBoard::totalIsShown()
     QCOMPARE(litMarkers(*w.window), markers);
     QCOMPARE(boardPicture(*w.window), board);
     QVERIFY(w.presenter.shown.empty());
+
+    // And so the screen shows it once the window has painted, and the rest
+    // again after a reset.
+    QTRY_COMPARE(shownOnScreen(*w.window),
+                 digits + QLatin1Char('/') + yellow + QLatin1Char('/') + markers
+                     + QLatin1Char('/') + board);
+    w->ZorvikSifirla();
+    QTRY_COMPARE(shownOnScreen(*w.window), QStringLiteral("0000000///") + restBoard());
 }
 
 void TestBoard::negativeTotalIsRefused()

@@ -10,12 +10,13 @@ under Wine.
 Runs the program on a private Xvfb with openbox, in a copy of the Wine
 prefix whose UIAutomationCore.dll is the stand-in (uiacore_standin.cpp): it
 tells the program that a screen reader listens and writes down every
-notification the program raises and every element the focus comes to, by
-name. uiaclient.exe first asks the window for its UI Automation root, as a
+notification the program raises, with its processing and kind, and every
+element the focus comes to, by name. uiaclient.exe first asks the window for its UI Automation root, as a
 screen reader does at start. Then each row of STEPS sends its keys or
 clicks, and the events it raised must be the row's: the notifications
 exactly, in order and once each; the focus names in order among the focus
-events. A result said by the focus arriving raises no notification.
+events. A result said by the focus arriving raises no notification; every
+notification is one that cuts off stale speech (NOTICE).
 
 The system's sound scheme is set as a new Windows has it, and Wine's relay
 trace counts the sounds played (PlaySoundW): none for a step window, one for
@@ -127,6 +128,11 @@ SOUND_SCHEME = {"SystemAsterisk": "Windows Background.wav",
 PLAY_SOUND = re.compile(r":Call winmm\.PlaySoundW\(")
 CHIMES = "focus OK"  # the row that opens the error box
 
+# How every notification is raised: to be said at once, cutting off what
+# was still being said, and "other", which a reader says as it is. This is
+# what Qt 6.8 raises for an announcement that is assertive.
+NOTICE = ("ImportantAll", "Other")
+
 DEVAM_BUTTON = (8 + 52, 72 + 17)  # in the step window's client area
 LIST = (1030, 300)  # the number list, in the main window's client area
 WAIT = 30.0  # the longest any one row may take to raise its events
@@ -231,7 +237,20 @@ class Events:
         if end:
             self.read_to += end
             self.last_change = time.monotonic()
-        return data[:end].decode("utf-8", "replace").splitlines()
+        return [notice_text(line) for line in data[:end].decode("utf-8", "replace").splitlines()]
+
+
+def notice_text(line):
+    """A notification's line as the rows have it, "notify TEXT", once it is
+    known to cut off what the reader was still saying: a result that waited
+    its turn behind stale speech would come too late."""
+    if not line.startswith("notify "):
+        return line
+    _, processing, kind, text = (line.split(" ", 3) + [""])[:4]
+    if (processing, kind) != NOTICE:
+        raise Failure(f"'{text}' raised as {processing}, {kind}, where a result is "
+                      f"{', '.join(NOTICE)}")
+    return "notify " + text
 
 
 def copy_prefix(prefix, into, standin):

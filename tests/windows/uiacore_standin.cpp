@@ -10,7 +10,12 @@
 // It tells the program that a client listens, and writes each event a
 // reader speaks from, one UTF-8 line each, to the file that
 // ZORVIK_UIA_EVENTS names:
-//   notify TEXT     a notification event, read out as it comes
+//   notify PROCESSING KIND TEXT
+//                   a notification event, read out as it comes; PROCESSING
+//                   says whether it cuts off what a reader is still saying
+//                   (ImportantAll, ImportantMostRecent, All, MostRecent,
+//                   CurrentThenMostRecent), KIND what it tells of (ItemAdded,
+//                   ItemRemoved, ActionCompleted, ActionAborted, Other)
 //   focus NAME      the focus has come to the element of that name
 // Each time a window is asked for its root (WM_GETOBJECT), it walks the
 // window's elements from that root through the provider interfaces, as
@@ -181,14 +186,23 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
     return S_OK;
 }
 
-// NotificationKind and NotificationProcessing are enums, passed as ints.
+// NotificationKind and NotificationProcessing are enums, passed as ints, in
+// that order.
 __declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple *provider,
-                                                             int, int, BSTR displayString,
-                                                             BSTR)
+                                                             int kind, int processing,
+                                                             BSTR displayString, BSTR)
 {
     if (!provider)
         return E_INVALIDARG;
-    record("notify", utf8(displayString));
+    static const char *const kinds[] = {"ItemAdded", "ItemRemoved", "ActionCompleted",
+                                        "ActionAborted", "Other"};
+    static const char *const processings[] = {"ImportantAll", "ImportantMostRecent", "All",
+                                              "MostRecent", "CurrentThenMostRecent"};
+    const auto name = [](const char *const(&names)[5], int value) {
+        return value >= 0 && value < 5 ? std::string(names[value]) : std::to_string(value);
+    };
+    record("notify", name(processings, processing) + ' ' + name(kinds, kind) + ' '
+                         + utf8(displayString));
     return S_OK;
 }
 

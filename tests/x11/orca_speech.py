@@ -87,6 +87,24 @@ STEPS = [
     ("Tab", ["Kaç Sayı Hesaplanacak 2"]),
     ("Return", ["Toplam: {a}", "Toplam: {sum}", "Toplam: {sum}"]),  # after "Oynat", Enter plays
     ("Escape", ["Tahta ve liste sıfırlandı"]),
+    # Esc on a spin box and on a button right after another result than its
+    # own: the parked edit, named with that result, is renamed away from the
+    # focus, which no reader says.
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),
+    ("Tab", ["Kaç Sayı Hesaplanacak 2"]),
+    ("Escape", ["Tahta ve liste sıfırlandı"]),
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),
+    ("Return", ["Toplam: {sum}"]),
+    ("Tab", ["Kaç Sayı Hesaplanacak 2"]),
+    ("Escape", ["Tahta ve liste sıfırlandı"]),
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),
+    ("shift+Tab shift+Tab", ["...", "Oynat"]),
+    ("Escape", ["Tahta ve liste sıfırlandı"]),
+    ("Tab Tab", ["...", "Tahta ve liste sıfırlandı"]),  # back to the parked edit
+    ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),
+    ("Return", ["Toplam: {sum}"]),
+    ("shift+Tab shift+Tab", ["...", "Oynat"]),
+    ("Escape", ["Tahta ve liste sıfırlandı"]),
 ]
 
 # What Orca adds to a phrase: the role of what it reads, in Turkish, and a

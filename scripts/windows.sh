@@ -32,7 +32,7 @@ stage() { echo "== windows: $1 done after ${SECONDS}s"; }
 version=$(sed -n 's/^project(zorvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 source_archive=zorvik-$version-kaynak.tar.gz
 is_checkout() {
-    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$root" ]
+    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]
 }
 # make_source_archive OUT: git archive, one top folder zorvik-VERSION/, with
 # the commit's time on every entry and gzip -n leaving out a name and a

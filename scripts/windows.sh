@@ -250,7 +250,6 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF
 cmake --build build-windows
 stage "zorvik.exe, installer and zip"
-
 for made in build-windows/zorvik.exe build-windows/zorvik-*-kurulum.exe build-windows/zorvik-*.zip; do
     echo "   $made ($(du -h "$made" | cut -f1))"
 done

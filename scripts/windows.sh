@@ -23,12 +23,68 @@ cache=${ZORVIK_WINDOWS_CACHE:-/var/cache/zorvik-windows}
 
 stage() { echo "== windows: $1 done after ${SECONDS}s"; }
 
+# --- The corresponding source (1) ----------------------------------------
+# Whoever passes zorvik.exe on must be able to pass its source on with it:
+# the project's own as it was built, in one archive beside the exe (and the
+# Qt source the static Qt was made from, below). It is the tree as built,
+# and a git checkout is the one place that knows which of its files are the
+# project's; elsewhere (a tree unpacked from such an archive) none is made.
+version=$(sed -n 's/^project(zorvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source_archive=zorvik-$version-kaynak.tar.gz
+is_checkout() {
+    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]
+}
+# make_source_archive OUT: git archive, one top folder zorvik-VERSION/, with
+# the commit's time on every entry and gzip -n leaving out a name and a
+# time: the same tree gives the same bytes. A tree with changes that are
+# not committed is not HEAD: what is built is the tree as it stands, the
+# tracked files with their changes and the untracked ones not ignored (what
+# scripts/debian13.sh copies into the root), so that is what is archived,
+# as a commit of its own on top of HEAD with HEAD's time. That commit is in
+# no published history: the archive is then the source of this build only,
+# and the script says so.
+make_source_archive() {
+    local out=$1 commit index tree when
+    commit=$(git rev-parse --verify 'HEAD^{commit}')
+    if [ -n "$(git status --porcelain)" ]; then
+        index=$(mktemp)
+        cp "$(git rev-parse --git-path index)" "$index"
+        GIT_INDEX_FILE=$index git add -A
+        tree=$(GIT_INDEX_FILE=$index git write-tree)
+        rm -f "$index"
+        when=$(git log -1 --format=%cI "$commit")
+        commit=$(GIT_AUTHOR_NAME=Zorvik GIT_AUTHOR_EMAIL=zorvik@zorvik.invalid \
+                 GIT_COMMITTER_NAME=Zorvik GIT_COMMITTER_EMAIL=zorvik@zorvik.invalid \
+                 GIT_AUTHOR_DATE=$when GIT_COMMITTER_DATE=$when \
+                 git commit-tree "$tree" -p "$commit" -m "The tree as built, with changes not committed")
+        echo "== windows: the tree has changes that are not committed: $source_archive" \
+             "holds it as built, as commit $commit on top of HEAD, which no repository has;" \
+             "commit first for a build whose source is a published commit" >&2
+    fi
+    # Fixed modes and line ends, whatever the user's git configuration.
+    git -c tar.umask=0022 -c core.autocrlf=false archive --format=tar \
+        --prefix="zorvik-$version/" "$commit" | gzip -9n > "$out.new"
+    mv "$out.new" "$out"
+}
+
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ "$release" != trixie ]; then
     echo "== windows: this is Debian ${release:-?}; the work runs in the Debian 13 root"
     mkdir -p "$cache" build-windows
-    ZORVIK_DEBIAN13_BIND="$cache $root/build-windows" \
-        exec bash scripts/debian13.sh env ZORVIK_WINDOWS_CACHE="$cache" bash scripts/windows.sh "$@"
+    # The root's copy of the tree has no git: the archive is made here and
+    # handed in.
+    handoff=$(mktemp -d)
+    handed=
+    if is_checkout; then
+        make_source_archive "$handoff/$source_archive"
+        handed=$handoff/$source_archive
+    fi
+    status=0
+    ZORVIK_DEBIAN13_BIND="$cache $root/build-windows $handoff" \
+        bash scripts/debian13.sh env ZORVIK_WINDOWS_CACHE="$cache" \
+            ZORVIK_WINDOWS_SOURCE_ARCHIVE="$handed" bash scripts/windows.sh "$@" || status=$?
+    rm -rf "$handoff"
+    exit $status
 fi
 
 # --- Packages ------------------------------------------------------------
@@ -115,19 +171,35 @@ qt_key=$(cat "${qt_inputs[@]}" | sha256sum | cut -c1-12)
 qt_dir=$cache/qt-$qt_key
 qt_prefix=$qt_dir/install
 
+# Debian's source of the static Qt (the .dsc and the files it names), kept in
+# the cache: the Qt is built from it, and it goes beside the exe.
+qt_dsc=$cache/src/${qt_source_package}_${qt_source_version#*:}.dsc
+fetch_qt_source() {
+    [ -f "$qt_dsc" ] && return
+    local fetched
+    mkdir -p "$cache/src"
+    fetched=$(mktemp -d "$cache/src/.fetch.XXXXXX")
+    (cd "$fetched" && apt-get source --download-only -qq "$qt_source_package=$qt_source_version") || {
+        rm -rf "$fetched"
+        echo "windows: Debian's archive no longer carries $qt_source_package" \
+             "$qt_source_version; it carries" \
+             "$(apt-cache showsrc "$qt_source_package" | sed -n 's/^Version: //p' | sort -uV | tr '\n' ' ')" \
+             "- set qt_source_version in dist/windows/qt.sh to Debian 13's" >&2
+        exit 1
+    }
+    # The .dsc last: once it is there, so is what it names.
+    find "$fetched" -maxdepth 1 -type f ! -name '*.dsc' -exec mv -f {} "$cache/src/" \;
+    mv -f "$fetched"/*.dsc "$cache/src/"
+    rm -rf "$fetched"
+}
+# The files a .dsc names, one a line.
+dsc_files() {
+    awk '/^Files:/ { files = 1; next } /^[^ ]/ { files = 0 } files && NF == 3 { print $3 }' "$1"
+}
+
 build_qt() {
-    local src=$cache/src
-    mkdir -p "$src"
-    local dsc=$src/${qt_source_package}_${qt_source_version#*:}.dsc
-    if [ ! -f "$dsc" ]; then
-        (cd "$src" && apt-get source --download-only -qq "$qt_source_package=$qt_source_version") || {
-            echo "windows: Debian's archive no longer carries $qt_source_package" \
-                 "$qt_source_version; it carries" \
-                 "$(apt-cache showsrc "$qt_source_package" | sed -n 's/^Version: //p' | sort -uV | tr '\n' ' ')" \
-                 "- set qt_source_version in dist/windows/qt.sh to Debian 13's" >&2
-            exit 1
-        }
-    fi
+    local dsc=$qt_dsc
+    fetch_qt_source
     # A build that stopped half-way goes on where it stopped: the key says
     # that it is the same build.
     if [ ! -f "$qt_dir/configured" ]; then
@@ -180,6 +252,29 @@ cmake --build build-windows
 stage "zorvik.exe, installer and zip"
 for made in build-windows/zorvik.exe build-windows/zorvik-*-kurulum.exe build-windows/zorvik-*.zip; do
     echo "   $made ($(du -h "$made" | cut -f1))"
+done
+
+# --- The corresponding source (2) ----------------------------------------
+# Beside the exe: the project's source archive (made here, or handed in from
+# the checkout outside the root) and Debian's Qt source, exactly the files
+# apt-get source fetched, which dpkg-source -x unpacks as the build did.
+rm -f "build-windows/$source_archive"
+if is_checkout; then
+    make_source_archive "build-windows/$source_archive"
+elif [ -n "${ZORVIK_WINDOWS_SOURCE_ARCHIVE:-}" ]; then
+    cp "$ZORVIK_WINDOWS_SOURCE_ARCHIVE" "build-windows/$source_archive"
+else
+    echo "== windows: $root is not a git checkout: no $source_archive is written;" \
+         "the source of this build is the tree itself" >&2
+fi
+fetch_qt_source
+find build-windows -maxdepth 1 -name "${qt_source_package}_*" -delete
+for file in "$qt_dsc" $(dsc_files "$qt_dsc"); do
+    cp "$cache/src/${file##*/}" build-windows/
+done
+stage "source beside the exe"
+for made in "build-windows/$source_archive" build-windows/"${qt_source_package}"_*; do
+    [ ! -f "$made" ] || echo "   $made ($(du -h "$made" | cut -f1))"
 done
 
 if [ $run_tests = yes ]; then

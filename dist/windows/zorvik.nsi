@@ -47,6 +47,17 @@ VIAddVersionKey /LANG=1055 "LegalCopyright" ""
 ; NSIS's Turkish texts for these pages have slips ("şeçiniz", "Litfen",
 ; "Tamamlandır", a double space and "bilgisayariniza" without its "ı"): the
 ; pages say their own, written out here.
+
+; The licence comes first. Its page in NSIS speaks of an agreement to be
+; accepted, which the GPL is not: nobody has to accept it to install and
+; run the program, it is what allows copying, sharing and changing it. So
+; the page says that, and goes on with "İleri" rather than "Katılıyorum".
+!define MUI_PAGE_HEADER_TEXT "Lisans"
+!define MUI_PAGE_HEADER_SUBTEXT "${ZORVIK_NAME} özgür yazılımdır: GNU Genel Kamu Lisansı, sürüm 3 ya da sonrası."
+!define MUI_LICENSEPAGE_TEXT_TOP "Metnin devamı için Page Down tuşuna basabilirsiniz."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Programı kurup kullanmak için bu lisansı kabul etmeniz gerekmez. Lisans, programı kopyalamanıza, paylaşmanıza ve değiştirmenize izin verir. Devam etmek için İleri'ye basın."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/lisanslar/GPL-3.0-or-later.txt"
 !define MUI_PAGE_HEADER_TEXT "Hedef Dizin Seçimi"
 !define MUI_PAGE_HEADER_SUBTEXT "${ZORVIK_NAME} programını kurmak istediğiniz dizini seçin."
 !insertmacro MUI_PAGE_DIRECTORY

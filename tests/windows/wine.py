@@ -15,10 +15,12 @@
     wine.py program PREFIX ZORVIK.EXE BUILD_DIR
         Runs the real program on a private Xvfb with openbox and checks it
         from outside, as desktop_test.py does for the Linux program.
-    wine.py installer PREFIX ZORVIK.EXE BUILD_DIR
-        Installs the installer silently into a fresh prefix of its own,
-        starts the installed program, reads the Start-menu link and the
-        uninstall entry, uninstalls silently and finds nothing left.
+    wine.py installer PREFIX ZORVIK.EXE BUILD_DIR WININFO.EXE
+        Starts the installer in a fresh prefix of its own and reads its
+        first page, the licence, then leaves it; installs it silently,
+        finds the licences beside the program as in the zip, starts the
+        installed program, reads the Start-menu link and the uninstall
+        entry, uninstalls silently and finds nothing left.
 
 Prints "SKIPPED: ..." and exits 0 only when Wine or Xvfb is not installed.
 """
@@ -31,6 +33,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "x11"))
@@ -429,15 +432,116 @@ def version_record(source_root):
             for k, v in found.items()}
 
 
-def check_installer(build_dir):
+# NSIS puts the pages' caption (" ", so that no page names itself there)
+# after the installer's own.
+SETUP_TITLE = "Zorvik Kurulumu "
+SOURCE_ROOT = os.path.join(HERE, "..", "..")
+# What travels with the program, in the installed folder and in the zip:
+# the program's own licence as the tree holds it, and the note on the
+# licences and the source, the same in both.
+LICENCE_FILES = [("GPL-3.0-or-later.txt", os.path.join(SOURCE_ROOT, "LICENSES",
+                                                       "GPL-3.0-or-later.txt")),
+                 ("BENIOKU.txt", None)]
+
+
+def control_texts(prefix, server, wininfo, title):
+    """{control id: (class, text)} of the visible controls in a window, as
+    wininfo reads them through Windows."""
+    work = tempfile.mkdtemp(prefix="zorvik-wininfo-")
+    try:
+        subprocess.run(["wine", wininfo, "texts.txt", "--texts", title], cwd=work, timeout=60,
+                       env=wine_env(prefix, server.display), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(work, "texts.txt"), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    controls = {}
+    for line in lines:
+        words = line.split(" ", 4)
+        if words[0] == "control" and words[2] == "1":
+            text = re.sub(r"\\(.)", lambda m: "\n" if m.group(1) == "n" else m.group(1),
+                          words[4] if len(words) > 4 else "")
+            controls[int(words[1])] = (words[3], text)
+    return controls
+
+
+def check_licence_page(prefix, server, installer, wininfo):
+    """The installer's first page shows the GPL, whole, and says in Turkish
+    that installing asks no acceptance of it; nothing is installed before it
+    is left."""
+    env = wine_env(prefix, server.display)
+    started = server.start(["wine", installer], env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+    server.shown_window(SETUP_TITLE)
+    seen = {}
+
+    def probe():
+        seen.clear()
+        seen.update(control_texts(prefix, server, wininfo, SETUP_TITLE))
+        return seen.get(1000, ("", ""))[1].strip()
+    try:
+        wait_for("the licence on the installer's first page", probe)
+    except Failure as failure:
+        raise Failure(f"{failure}; the page's controls say {seen}")
+    with open(LICENCE_FILES[0][1], encoding="utf-8") as f:
+        licence = f.read().split()
+    shown = seen[1000][1].split()
+    if shown != licence:
+        at = next((i for i, (a, b) in enumerate(zip(shown, licence)) if a != b),
+                  min(len(shown), len(licence)))
+        raise Failure(f"the licence page shows {len(shown)} words, the GPL has "
+                      f"{len(licence)}; they part at word {at}: {shown[at:at + 5]}")
+    # The page's own texts (NSIS's ids): the header, the note under the
+    # text, and the button that goes on.
+    for control, words in ((1037, "Lisans"), (1038, "GNU Genel Kamu Lisansı"),
+                           (1006, "kabul etmeniz gerekmez"), (1, "İ&leri")):
+        if words not in seen.get(control, ("", ""))[1]:
+            raise Failure(f"the licence page's control {control} says "
+                          f"{seen.get(control, ('', ''))[1]!r}, not {words!r}")
+    print(f"  licence page: the GPL's {len(shown)} words, "
+          f"\"{seen[1037][1]}\", \"{seen[1006][1][:40]}...\", button \"{seen[1][1]}\"")
+    subprocess.run(["wineserver", "-k"], env=env, check=False)
+    started.wait(30)
+    if os.path.exists(os.path.join(prefix, "drive_c", "Program Files", "Zorvik")):
+        raise Failure("the installer installed before its licence page was left")
+
+
+def check_licence_files(folder, build_dir):
+    """The licence files in the installed folder and the zip: there, and
+    the bytes they should have."""
+    zips = glob.glob(os.path.join(build_dir, "zorvik-*-win64.zip"))
+    if len(zips) != 1:
+        raise Failure(f"expected one zip in {build_dir}, found {zips}")
+    with zipfile.ZipFile(zips[0]) as z:
+        zipped = {name: z.read(name) for name in z.namelist()}
+    for name, original in LICENCE_FILES:
+        in_zip = zipped.get(f"Zorvik/lisanslar/{name}")
+        if in_zip is None:
+            raise Failure(f"the zip has no Zorvik/lisanslar/{name}")
+        if original:
+            with open(original, "rb") as f:
+                if f.read() != in_zip:
+                    raise Failure(f"the zip's {name} is not {os.path.relpath(original, SOURCE_ROOT)}")
+        installed = os.path.join(folder, "lisanslar", name)
+        if not os.path.exists(installed):
+            raise Failure(f"lisanslar\\{name} was not installed")
+        with open(installed, "rb") as f:
+            if f.read() != in_zip:
+                raise Failure(f"the installed lisanslar\\{name} is not the zip's")
+    print(f"  lisanslar: {', '.join(n for n, _ in LICENCE_FILES)} installed as in the zip")
+
+
+def check_installer(build_dir, wininfo):
     made = glob.glob(os.path.join(build_dir, "zorvik-*-kurulum.exe"))
     if len(made) != 1:
         raise Failure(f"expected one installer in {build_dir}, found {made}")
-    record = version_record(os.path.join(HERE, "..", ".."))
+    record = version_record(SOURCE_ROOT)
     prefix = tempfile.mkdtemp(prefix="zorvik-install-")
     server = XServer((1280, 1024))
     try:
         make_prefix(prefix)
+        check_licence_page(prefix, server, made[0], wininfo)
         env = wine_env(prefix, server.display)
         done = subprocess.run(["wine", made[0], "/S"], env=env, timeout=300,
                               capture_output=True)
@@ -467,6 +571,7 @@ def check_installer(build_dir):
                               f"expected {value!r}")
         print(f"  installed: {record['ProductName']} {record['ProductVersion']}, "
               f"{record['CompanyName']}")
+        check_licence_files(folder, build_dir)
 
         # The installed program starts and shows its window.
         program = server.start(["wine", "C:\\Program Files\\Zorvik\\zorvik.exe"], env=env,
@@ -517,4 +622,4 @@ if __name__ == "__main__":
     if command == "program":
         sys.exit(checked(check_program, os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[5]))
     if command == "installer":
-        sys.exit(checked(check_installer, sys.argv[4]))
+        sys.exit(checked(check_installer, sys.argv[4], sys.argv[5]))

@@ -14,6 +14,14 @@
 //   window INDEX outer L T W H client L T W H visible V topmost T tool T owned O
 //          style 0xS exstyle 0xE
 // (on one line) or "missing INDEX" when no top-level window has that title.
+//
+//   wininfo OUT --texts TITLE
+// writes instead what the controls inside that window say, one line each, in
+// UTF-8: "control ID VISIBLE CLASS TEXT", the text with its backslashes
+// doubled and its line breaks (CR LF, LF or CR) as \n; "missing 0"
+// when no top-level window has that title. It asks each control for its
+// text (WM_GETTEXT), which reaches controls of another program, as a
+// screen reader or a tester does, where GetWindowText would not.
 // The style bits say which frame Windows draws: it draws a sizing border
 // (WS_THICKFRAME) and offers sizing cursors at its edges even where Qt keeps
 // the window's size fixed.
@@ -34,6 +42,58 @@
 #include <dwmapi.h>
 
 #include <cstdio>
+#include <string>
+
+namespace {
+
+std::string utf8(const std::wstring &text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                        size, nullptr, nullptr);
+    return bytes;
+}
+
+// A control's text as another program reads it; a hung program gives none.
+std::wstring controlText(HWND control)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+        return {};
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXT, text.size(),
+                             reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                             &copied))
+        return {};
+    text.resize(copied);
+    return text;
+}
+
+BOOL CALLBACK writeControl(HWND control, LPARAM out)
+{
+    wchar_t className[256] = {};
+    GetClassNameW(control, className, 256);
+    // A rich edit control ends its paragraphs with a carriage return alone.
+    const std::wstring text = controlText(control);
+    std::wstring line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\\')
+            line += L"\\\\";
+        else if (text[i] == L'\r' || (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')))
+            line += L"\\n";
+        else if (text[i] != L'\n')
+            line += text[i];
+    }
+    std::fprintf(reinterpret_cast<std::FILE *>(out), "control %d %d %s %s\n",
+                 GetDlgCtrlID(control), IsWindowVisible(control) ? 1 : 0,
+                 utf8(className).c_str(), utf8(line).c_str());
+    return TRUE;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -42,6 +102,15 @@ int main(int argc, char **argv)
     std::FILE *out = std::fopen(argv[1], "w");
     if (!out)
         return 2;
+    if (argc == 4 && std::string(argv[2]) == "--texts") {
+        HWND window = FindWindowA(nullptr, argv[3]);
+        if (window)
+            EnumChildWindows(window, writeControl, reinterpret_cast<LPARAM>(out));
+        else
+            std::fprintf(out, "missing 0\n");
+        std::fclose(out);
+        return 0;
+    }
     std::fprintf(out, "screen %d %d %d %d\n", GetSystemMetrics(SM_XVIRTUALSCREEN),
                  GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
                  GetSystemMetrics(SM_CYVIRTUALSCREEN));

@@ -87,7 +87,9 @@ if(UNIX AND NOT APPLE)
 
     # The user's guide, in Turkish, and the manual page man shows in a
     # Turkish locale; both manual pages name the guide.
-    install(FILES "${ZORVIK_SOURCE_ROOT}/docs/kullanim.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+    # The guide shows the window as screenshot.png, beside it.
+    install(FILES "${ZORVIK_SOURCE_ROOT}/docs/kullanim.md" "${ZORVIK_SOURCE_ROOT}/docs/screenshot.png"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
     install(FILES "${zorvik_gz_dir}/zorvik.tr.1.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/tr/man1" RENAME zorvik.1.gz)
 endif()

@@ -121,7 +121,8 @@ elseif(STEP STREQUAL "files")
             "-rw-r--r-- root/root;./usr/share/doc/zorvik/changelog.gz"
             "-rw-r--r-- root/root;./usr/share/man/man1/zorvik.1.gz"
             "-rw-r--r-- root/root;./usr/share/man/tr/man1/zorvik.1.gz"
-            "-rw-r--r-- root/root;./usr/share/doc/zorvik/kullanim.md")
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/kullanim.md"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/screenshot.png")
         list(GET entry 0 mode_owner)
         list(GET entry 1 path)
         # Only the dots in these paths mean something to a regular expression.

@@ -67,7 +67,7 @@ if(UNIX AND NOT APPLE)
     find_program(ZORVIK_GZIP gzip REQUIRED)
     set(zorvik_gz_dir "${PROJECT_BINARY_DIR}/dist/linux")
     set(zorvik_gz_files)
-    foreach(zorvik_doc IN ITEMS changelog zorvik.1)
+    foreach(zorvik_doc IN ITEMS changelog zorvik.1 zorvik.tr.1)
         set(zorvik_gz "${zorvik_gz_dir}/${zorvik_doc}.gz")
         add_custom_command(OUTPUT "${zorvik_gz}"
             COMMAND "${CMAKE_COMMAND}" -E copy
@@ -97,6 +97,14 @@ if(UNIX AND NOT APPLE)
                 DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME zorvik)
         endif()
     endif()
+
+    # The user's guide, in Turkish, and the manual page man shows in a
+    # Turkish locale; both manual pages name the guide.
+    # The guide shows the window as screenshot.png, beside it.
+    install(FILES "${ZORVIK_SOURCE_ROOT}/docs/kullanim.md" "${ZORVIK_SOURCE_ROOT}/docs/screenshot.png"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+    install(FILES "${zorvik_gz_dir}/zorvik.tr.1.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/tr/man1" RENAME zorvik.1.gz)
 endif()
 
 # ---------------------------------------------------------------- package --

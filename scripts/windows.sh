@@ -95,6 +95,7 @@ packages=(
     nsis
     wine wine64 fonts-wine fonts-dejavu-core
     xvfb openbox x11-utils xdotool python3 imagemagick
+    python3-markdown
 )
 # Qt's source comes from Debian's source packages: deb-src entries for the
 # archives this machine already installs from, for its own release.

@@ -14,6 +14,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QTextBlock>
@@ -209,6 +211,9 @@ private slots:
 
     // Pictures
     void logoAndCellPicturesHaveTheirSizes();
+
+    // The user's guide
+    void guideQuotesOnlyTextsTheWindowsShow();
 };
 
 // --- Layout at the stored size -----------------------------------------------
@@ -1083,6 +1088,64 @@ void TestMainWindow::logoAndCellPicturesHaveTheirSizes()
     QCOMPARE(window.Image1->pixmap().size(), QSize(300, 207));
     for (TBeadCell *holder : {window.imgSekil1, window.imgSekil2, window.imgSekil3})
         QCOMPARE(holder->pixmap().size(), QSize(74, 47));
+}
+
+// --- The user's guide --------------------------------------------------------
+
+namespace {
+
+// What a window shows in writing: its title and the text of every label,
+// button and panel in it.
+void collectShownTexts(const QWidget *window, QSet<QString> &texts)
+{
+    texts.insert(window->windowTitle());
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+            || qobject_cast<const TPanel *>(widget))
+            texts.insert(shownText(widget));
+    }
+}
+
+} // namespace
+
+// The guide writes every text of the windows it quotes in bold and uses bold
+// for nothing else. Each must be one the program really shows, so that a
+// renamed button or a reworded message cannot leave the guide behind. The
+// messages are those of the exercises the guide walks through.
+void TestMainWindow::guideQuotesOnlyTextsTheWindowsShow()
+{
+    QFile file(QStringLiteral(":/docs/kullanim.md"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QStringList pieces = QString::fromUtf8(file.readAll()).split(QStringLiteral("**"));
+    QVERIFY2(pieces.size() % 2 == 1, "a bold text in the guide is not closed");
+    QStringList quoted;
+    for (qsizetype i = 1; i < pieces.size(); i += 2)
+        quoted.append(pieces[i].simplified()); // the guide wraps its lines anywhere
+    QVERIFY(!quoted.isEmpty());
+
+    WindowFixture w;
+    RealBoxes boxes;
+    w->setPresenter(&boxes);
+    QSet<QString> shown;
+    collectShownTexts(w.window.get(), shown);
+    boxes.whileUp = [&shown](QWidget *box) {
+        if (box)
+            collectShownTexts(box, shown);
+    };
+    w->chkSor->setChecked(true);
+    for (const QString &list : {QStringLiteral("57\n130"), QStringLiteral("1,5"),
+                                QStringLiteral("5\n-8")}) {
+        w->lSayilar->setPlainText(list);
+        w->btSonucGoster->click();
+    }
+    QSet<QString> texts;
+    for (const QString &text : std::as_const(shown))
+        texts.insert(text.simplified());
+
+    for (const QString &text : std::as_const(quoted))
+        QVERIFY2(texts.contains(text),
+                 qPrintable(QStringLiteral("the guide quotes \"%1\", which no window shows")
+                                .arg(text)));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -8,7 +8,7 @@
 ;                 and ZORVIK_MENU_NAME, read from the version record and the
 ;                 desktop entry
 ;   SIZE_FILE     an .nsh with ZORVIK_SIZE_KB, the size of what is installed
-;   STAGE         the folder with zorvik.exe and its licences
+;   STAGE         the folder with zorvik.exe, the user's guide and the licences
 ;   ICON          the program icon
 ;   OUT_FILE      where the installer goes
 
@@ -79,12 +79,16 @@ FunctionEnd
 Section
     SetOutPath "$INSTDIR"
     File "${STAGE}\zorvik.exe"
+    File "${STAGE}\kullanim.html"
     SetOutPath "$INSTDIR\lisanslar"
     File "${STAGE}\lisanslar\*.txt"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\kaldir.exe"
 
-    CreateShortcut "$SMPROGRAMS\${ZORVIK_MENU_NAME}.lnk" "$INSTDIR\zorvik.exe"
+    ; A folder of its own, so that the guide stands beside the program.
+    CreateDirectory "$SMPROGRAMS\${ZORVIK_MENU_NAME}"
+    CreateShortcut "$SMPROGRAMS\${ZORVIK_MENU_NAME}\${ZORVIK_MENU_NAME}.lnk" "$INSTDIR\zorvik.exe"
+    CreateShortcut "$SMPROGRAMS\${ZORVIK_MENU_NAME}\Kullanım Kılavuzu.lnk" "$INSTDIR\kullanim.html"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${ZORVIK_NAME}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${ZORVIK_VERSION}"
@@ -105,8 +109,11 @@ FunctionEnd
 ; The program stores nothing of its own: what the installer wrote is all
 ; there is to remove.
 Section "Uninstall"
-    Delete "$SMPROGRAMS\${ZORVIK_MENU_NAME}.lnk"
+    Delete "$SMPROGRAMS\${ZORVIK_MENU_NAME}\${ZORVIK_MENU_NAME}.lnk"
+    Delete "$SMPROGRAMS\${ZORVIK_MENU_NAME}\Kullanım Kılavuzu.lnk"
+    RMDir "$SMPROGRAMS\${ZORVIK_MENU_NAME}"
     Delete "$INSTDIR\zorvik.exe"
+    Delete "$INSTDIR\kullanim.html"
     Delete "$INSTDIR\lisanslar\*.txt"
     RMDir "$INSTDIR\lisanslar"
     Delete "$INSTDIR\kaldir.exe"

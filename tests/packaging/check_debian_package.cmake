@@ -7,8 +7,9 @@
 # test:
 #
 #   build     cpack -G DEB, then dpkg -x into a scratch root
-#   files     the program, desktop entry, metainfo and icons are where the
-#             desktop looks for them, and agree with each other
+#   files     the program, desktop entry, metainfo, icons, manual pages and
+#             the user's guide are where the desktop and man look for them,
+#             and agree with each other
 #   control   the package's name, version, section and dependencies, and
 #             the changelog's latest entry
 #   validate  desktop-file-validate and appstreamcli accept what was installed
@@ -118,7 +119,10 @@ elseif(STEP STREQUAL "files")
             "-rw-r--r-- root/root;./usr/share/icons/hicolor/256x256/apps/zorvik.png"
             "-rw-r--r-- root/root;./usr/share/doc/zorvik/copyright"
             "-rw-r--r-- root/root;./usr/share/doc/zorvik/changelog.gz"
-            "-rw-r--r-- root/root;./usr/share/man/man1/zorvik.1.gz")
+            "-rw-r--r-- root/root;./usr/share/man/man1/zorvik.1.gz"
+            "-rw-r--r-- root/root;./usr/share/man/tr/man1/zorvik.1.gz"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/kullanim.md"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/screenshot.png")
         list(GET entry 0 mode_owner)
         list(GET entry 1 path)
         # Only the dots in these paths mean something to a regular expression.
@@ -139,7 +143,8 @@ elseif(STEP STREQUAL "files")
     # The installed desktop files are the ones in the source tree.
     foreach(pair IN ITEMS
             "dist/linux/zorvik.desktop;${desktop_file}"
-            "dist/linux/${APPSTREAM_ID}.metainfo.xml;${metainfo_file}")
+            "dist/linux/${APPSTREAM_ID}.metainfo.xml;${metainfo_file}"
+            "docs/kullanim.md;${root}/usr/share/doc/zorvik/kullanim.md")
         list(GET pair 0 source)
         list(GET pair 1 installed)
         execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files

@@ -536,6 +536,16 @@ def check_installer(build_dir, wininfo):
     made = glob.glob(os.path.join(build_dir, "zorvik-*-kurulum.exe"))
     if len(made) != 1:
         raise Failure(f"expected one installer in {build_dir}, found {made}")
+    # The portable zip carries what the installer installs, the guide beside
+    # the program.
+    zips = glob.glob(os.path.join(build_dir, "zorvik-*-win64.zip"))
+    if len(zips) != 1:
+        raise Failure(f"expected one zip in {build_dir}, found {zips}")
+    with zipfile.ZipFile(zips[0]) as packed:
+        names = set(packed.namelist())
+    for name in ("Zorvik/zorvik.exe", "Zorvik/kullanim.html", "Zorvik/lisanslar/LGPL-3.0.txt"):
+        if name not in names:
+            raise Failure(f"the zip lacks {name}; it holds {sorted(names)}")
     record = version_record(SOURCE_ROOT)
     prefix = tempfile.mkdtemp(prefix="zorvik-install-")
     server = XServer((1280, 1024))
@@ -550,16 +560,21 @@ def check_installer(build_dir, wininfo):
             raise Failure(f"the silent install ended with {done.returncode}")
         drive = os.path.join(prefix, "drive_c")
         folder = os.path.join(drive, "Program Files", "Zorvik")
-        link = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu",
-                            "Programs", "Zorvik.lnk")
+        menu = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu",
+                            "Programs", "Zorvik")
+        link = os.path.join(menu, "Zorvik.lnk")
+        guide_link = os.path.join(menu, "Kullanım Kılavuzu.lnk")
         exe = os.path.join(folder, "zorvik.exe")
-        for path in (exe, os.path.join(folder, "kaldir.exe"), link,
+        for path in (exe, os.path.join(folder, "kaldir.exe"), link, guide_link,
+                     os.path.join(folder, "kullanim.html"),
                      os.path.join(folder, "lisanslar", "LGPL-3.0.txt")):
             if not os.path.exists(path):
                 raise Failure(f"{os.path.relpath(path, drive)} was not installed")
-        with open(link, "rb") as f:
-            if "Program Files\\Zorvik\\zorvik.exe" not in f.read().decode("latin-1"):
-                raise Failure("the Start-menu link does not point at the installed program")
+        for path, target in ((link, "zorvik.exe"), (guide_link, "kullanim.html")):
+            with open(path, "rb") as f:
+                if f"Program Files\\Zorvik\\{target}" not in f.read().decode("latin-1"):
+                    raise Failure(f"the Start-menu link {os.path.basename(path)} does not "
+                                  f"point at the installed {target}")
         entry = registry_values(prefix, UNINSTALL_KEY) or {}
         expected = {"DisplayName": record["ProductName"],
                     "DisplayVersion": record["ProductVersion"],
@@ -585,7 +600,7 @@ def check_installer(build_dir, wininfo):
         # The uninstaller runs from a copy in the temporary folder and
         # returns at once.
         wineserver_wait(env)
-        left = [p for p in (folder, link) if os.path.exists(p)]
+        left = [p for p in (folder, menu) if os.path.exists(p)]
         if registry_values(prefix, UNINSTALL_KEY) is not None:
             left.append("the uninstall entry")
         if left:

@@ -23,12 +23,29 @@ cache=${ZORVIK_WINDOWS_CACHE:-/var/cache/zorvik-windows}
 
 stage() { echo "== windows: $1 done after ${SECONDS}s"; }
 
+# Every time the build writes is the source's: the commit's time, unless the
+# caller gives one (docs/windows-reproducible.md). Taken before the Debian 13
+# root, whose copy of the tree has no history.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    if SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) && [ -n "$SOURCE_DATE_EPOCH" ]; then
+        echo "== windows: SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, the commit's time"
+    else
+        # A tree without its history, such as an unpacked source archive:
+        # the time of its newest file.
+        SOURCE_DATE_EPOCH=$(find . -path './build*' -prune -o -type f -printf '%T@\n' \
+            | sort -n | tail -n 1 | cut -d. -f1)
+        echo "== windows: SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, the newest file's time (no git history)"
+    fi
+fi
+export SOURCE_DATE_EPOCH
+
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ "$release" != trixie ]; then
     echo "== windows: this is Debian ${release:-?}; the work runs in the Debian 13 root"
     mkdir -p "$cache" build-windows
     ZORVIK_DEBIAN13_BIND="$cache $root/build-windows" \
-        exec bash scripts/debian13.sh env ZORVIK_WINDOWS_CACHE="$cache" bash scripts/windows.sh "$@"
+        exec bash scripts/debian13.sh env ZORVIK_WINDOWS_CACHE="$cache" \
+            SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" bash scripts/windows.sh "$@"
 fi
 
 # --- Packages ------------------------------------------------------------

@@ -110,8 +110,8 @@ for package in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ] || [ "${apt_stale:-}" = yes ]; then
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    [ ${#missing[@]} -eq 0 ] || apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    [ ${#missing[@]} -eq 0 ] || apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 stage "packages"
 

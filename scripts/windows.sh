@@ -199,6 +199,23 @@ for made in build-windows/zorvik.exe build-windows/zorvik-*-kurulum.exe build-wi
     echo "   $made ($(du -h "$made" | cut -f1))"
 done
 
+# --- SHA256SUMS ----------------------------------------------------------
+# What learners are handed: the program and every file named for this
+# release (zorvik-VERSION-...) at the top of build-windows/. Each is the same
+# bytes from any build of the same source, and SHA256SUMS, written after
+# everything else, names them all (docs/windows-reproducible.md).
+shipped() {
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+    find build-windows -maxdepth 1 -type f \( -name zorvik.exe -o -name "zorvik-$version-*" \) \
+        -printf '%f\n' | LC_ALL=C sort
+}
+write_sums() {
+    shipped | (cd build-windows && xargs -r -d '\n' sha256sum) > build-windows/SHA256SUMS.new
+    mv build-windows/SHA256SUMS.new build-windows/SHA256SUMS
+}
+
+write_sums
 if [ $run_tests = yes ]; then
     # The suites and the checks of the program and the installer, under Wine.
     cd build-windows

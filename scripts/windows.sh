@@ -37,7 +37,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     else
         # A tree without its history, such as an unpacked source archive:
         # the time of its newest file.
-        SOURCE_DATE_EPOCH=$(find . -path './build*' -prune -o -type f -printf '%T@\n' \
+        SOURCE_DATE_EPOCH=$(find . \( -path './build*' -o -path ./.git \) -prune -o -type f -printf '%T@\n' \
             | sort -n | tail -n 1 | cut -d. -f1)
         echo "== windows: SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, the newest file's time (no git history)"
     fi

@@ -208,15 +208,16 @@ for made in build-windows/zorvik.exe build-windows/zorvik-*-kurulum.exe build-wi
 done
 
 # --- SHA256SUMS and the same bytes from a second build --------------------
-# What learners are handed: the program and every file named for this
-# release (zorvik-VERSION-...) at the top of build-windows/. Each is the same
+# What learners are handed, at the top of build-windows/: the program, every
+# file named for this release (zorvik-VERSION-...) and Debian's source of
+# the static Qt (qt6-base_...) where it is put beside them. Each is the same
 # bytes from any build of the same source, and SHA256SUMS, written after
 # everything else, names them all (docs/windows-reproducible.md).
 shipped() {
     local version
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
-    find build-windows -maxdepth 1 -type f \( -name zorvik.exe -o -name "zorvik-$version-*" \) \
-        -printf '%f\n' | LC_ALL=C sort
+    find build-windows -maxdepth 1 -type f \( -name zorvik.exe -o -name "zorvik-$version-*" \
+            -o -name "${qt_source_package}_*" \) -printf '%f\n' | LC_ALL=C sort
 }
 write_sums() {
     shipped | (cd build-windows && xargs -r -d '\n' sha256sum) > build-windows/SHA256SUMS.new
@@ -232,11 +233,19 @@ check_reproducible() {
     rm -rf "$reports"
     other=$(mktemp -d "${TMPDIR:-/tmp}/zorvik-ikinci.XXXXXX")
     mkdir "$other/zorvik" "$other/home"
-    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf -
+    # A checkout gives a clone of its commit, with the changes not yet
+    # committed laid over it, so that what the build takes from git is made
+    # again too; a tree without git (as in the Debian 13 root) a plain copy.
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+        git clone -q --no-checkout . "$other/zorvik"
+        git -C "$other/zorvik" checkout -q --detach "$(git rev-parse HEAD)"
+        git ls-files -z --cached --others --exclude-standard \
+            | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
+            | tar --null -T - -cf - | tar -C "$other/zorvik" -xmf -
+        git ls-files -z --deleted | (cd "$other/zorvik" && xargs -0 -r rm -f --)
     else
-        tar --exclude='./build*' -cf - .
-    fi | tar -C "$other/zorvik" -xmf -
+        tar --exclude='./build*' -cf - . | tar -C "$other/zorvik" -xmf -
+    fi
     [ "$(umask)" != 0077 ] || mask=0002
     [ "${TZ:-}" != "$zone" ] || zone=ZOR+12
     if locale -a 2>/dev/null | grep -x 'tr_TR.utf8' >/dev/null \

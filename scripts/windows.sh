@@ -13,6 +13,11 @@
 # of scripts/debian13.sh, with the Qt cache and this checkout's
 # build-windows/ bound in at their own paths: the outputs land here as on
 # Debian 13.
+#
+# What it ships is listed with its SHA256 in build-windows/SHA256SUMS, and
+# --test also builds it a second time elsewhere to check that every file is
+# the same byte for byte (docs/windows-reproducible.md); that second build
+# sets ZORVIK_WINDOWS_ONLY_SHIPPED to build no test programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -22,6 +27,22 @@ run_tests=no
 cache=${ZORVIK_WINDOWS_CACHE:-/var/cache/zorvik-windows}
 
 stage() { echo "== windows: $1 done after ${SECONDS}s"; }
+
+# Every time the build writes is the source's: the commit's time, unless the
+# caller gives one (docs/windows-reproducible.md). Taken before the Debian 13
+# root, whose copy of the tree has no history.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    if SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) && [ -n "$SOURCE_DATE_EPOCH" ]; then
+        echo "== windows: SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, the commit's time"
+    else
+        # A tree without its history, such as an unpacked source archive:
+        # the time of its newest file.
+        SOURCE_DATE_EPOCH=$(find . \( -path './build*' -o -path ./.git \) -prune -o -type f -printf '%T@\n' \
+            | sort -n | tail -n 1 | cut -d. -f1)
+        echo "== windows: SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, the newest file's time (no git history)"
+    fi
+fi
+export SOURCE_DATE_EPOCH
 
 # --- The corresponding source (1) ----------------------------------------
 # Whoever passes zorvik.exe on must be able to pass its source on with it:
@@ -82,7 +103,8 @@ if [ "$release" != trixie ]; then
     status=0
     ZORVIK_DEBIAN13_BIND="$cache $root/build-windows $handoff" \
         bash scripts/debian13.sh env ZORVIK_WINDOWS_CACHE="$cache" \
-            ZORVIK_WINDOWS_SOURCE_ARCHIVE="$handed" bash scripts/windows.sh "$@" || status=$?
+            ZORVIK_WINDOWS_SOURCE_ARCHIVE="$handed" SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
+            bash scripts/windows.sh "$@" || status=$?
     rm -rf "$handoff"
     exit $status
 fi
@@ -97,6 +119,8 @@ packages=(
     xvfb openbox x11-utils xdotool python3 imagemagick
     python3-markdown
 )
+# What two builds that differ are compared with.
+[ $run_tests = no ] || packages+=(diffoscope-minimal xxd)
 # Qt's source comes from Debian's source packages: deb-src entries for the
 # archives this machine already installs from, for its own release.
 has_deb_src() {
@@ -150,8 +174,8 @@ for package in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ] || [ "${apt_stale:-}" = yes ]; then
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    [ ${#missing[@]} -eq 0 ] || apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    [ ${#missing[@]} -eq 0 ] || apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 stage "packages"
 
@@ -249,7 +273,8 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/dist/windows/mingw-w64.cmake" \
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF
-cmake --build build-windows
+# The second build of the reproducibility check makes only what is shipped.
+cmake --build build-windows ${ZORVIK_WINDOWS_ONLY_SHIPPED:+--target zorvik_windows_packages}
 stage "zorvik.exe, installer and zip"
 for made in build-windows/zorvik.exe build-windows/zorvik-*-kurulum.exe build-windows/zorvik-*.zip; do
     echo "   $made ($(du -h "$made" | cut -f1))"
@@ -278,8 +303,93 @@ for made in "build-windows/$source_archive" build-windows/"${qt_source_package}"
     [ ! -f "$made" ] || echo "   $made ($(du -h "$made" | cut -f1))"
 done
 
+# --- SHA256SUMS and the same bytes from a second build --------------------
+# What learners are handed, at the top of build-windows/: the program, every
+# file named for this release (zorvik-VERSION-...) and Debian's source of
+# the static Qt (qt6-base_...) where it is put beside them. Each is the same
+# bytes from any build of the same source, and SHA256SUMS, written after
+# everything else, names them all (docs/windows-reproducible.md).
+shipped() {
+    local version
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+    find build-windows -maxdepth 1 -type f \( -name zorvik.exe -o -name "zorvik-$version-*" \
+            -o -name "${qt_source_package}_*" \) -printf '%f\n' | LC_ALL=C sort
+}
+write_sums() {
+    shipped | (cd build-windows && xargs -r -d '\n' sha256sum) > build-windows/SHA256SUMS.new
+    mv build-windows/SHA256SUMS.new build-windows/SHA256SUMS
+}
+
+# Builds the same source once more, from a copy of the tree at another path
+# with fresh file times, later, with another umask, time zone, locale and
+# home, reusing the static Qt, and compares what it ships with this build's:
+# any difference fails, with diffoscope's account of it.
+check_reproducible() {
+    local other mask=0077 zone=ZOR-14 language=C reports=build-windows/diffoscope
+    rm -rf "$reports"
+    other=$(mktemp -d "${TMPDIR:-/tmp}/zorvik-ikinci.XXXXXX")
+    mkdir "$other/zorvik" "$other/home"
+    # A checkout gives a clone of its commit, with the changes not yet
+    # committed laid over it, so that what the build takes from git is made
+    # again too; a tree without git (as in the Debian 13 root) a plain copy.
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+        git clone -q --no-checkout . "$other/zorvik"
+        git -C "$other/zorvik" checkout -q --detach "$(git rev-parse HEAD)"
+        git ls-files -z --cached --others --exclude-standard \
+            | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
+            | tar --null -T - -cf - | tar -C "$other/zorvik" -xmf -
+        git ls-files -z --deleted | (cd "$other/zorvik" && xargs -0 -r rm -f --)
+    else
+        tar --exclude='./build*' -cf - . | tar -C "$other/zorvik" -xmf -
+    fi
+    [ "$(umask)" != 0077 ] || mask=0002
+    [ "${TZ:-}" != "$zone" ] || zone=ZOR+12
+    if locale -a 2>/dev/null | grep -x 'tr_TR.utf8' >/dev/null \
+            && [[ "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" != tr_TR* ]]; then
+        language=tr_TR.UTF-8
+    fi
+    echo "== windows: a second build in $other/zorvik (umask $mask, TZ=$zone, LC_ALL=$language)"
+    if ! (cd "$other/zorvik" && umask "$mask" &&
+            env -u LANGUAGE TZ="$zone" LC_ALL="$language" HOME="$other/home" \
+                ZORVIK_WINDOWS_CACHE="$cache" ZORVIK_WINDOWS_ONLY_SHIPPED=yes \
+                bash scripts/windows.sh) > "$other/build.log" 2>&1; then
+        tail -n 40 "$other/build.log" >&2
+        echo "windows: the second build failed" >&2
+        rm -rf "$other"
+        return 1
+    fi
+    local second=$other/zorvik/build-windows
+    if cmp -s build-windows/SHA256SUMS "$second/SHA256SUMS"; then
+        echo "   the same bytes: $(cut -d' ' -f3 build-windows/SHA256SUMS | tr '\n' ' ')"
+        rm -rf "$other"
+        return 0
+    fi
+    echo "windows: two builds of the same source differ:" >&2
+    diff -u --label "this build" --label "the second build" \
+        build-windows/SHA256SUMS "$second/SHA256SUMS" >&2 || true
+    # A compressed file's differences run to millions of lines: here the
+    # parts that differ and the first changed lines of each, the whole report
+    # in build-windows/diffoscope/.
+    local name report
+    mkdir -p "$reports"
+    while read -r name; do
+        [ -f "build-windows/$name" ] && [ -f "$second/$name" ] || continue
+        report=$reports/$name.txt
+        diffoscope --text "$report" --text-color never \
+            "build-windows/$name" "$second/$name" >/dev/null 2>&1 || true
+        echo "-- diffoscope $name (all $(wc -l < "$report") lines in $report):" >&2
+        grep -E '^(│ )*(├──|│┄|[-+])' "$report" | grep -vE '^(│ )*(---|\+\+\+) ' \
+            | head -n 24 | cut -c1-160 >&2 || true
+    done < <(cat build-windows/SHA256SUMS "$second/SHA256SUMS" | sort | uniq -u | cut -d' ' -f3 | sort -u)
+    rm -rf "$other"
+    return 1
+}
+
+write_sums
 if [ $run_tests = yes ]; then
     # The suites and the checks of the program and the installer, under Wine.
-    cd build-windows
-    ctest --output-on-failure
+    (cd build-windows && ctest --output-on-failure) || failed=yes
+    check_reproducible || failed=yes
+    stage "the checks"
+    [ -z "${failed:-}" ]
 fi

@@ -29,6 +29,9 @@ InstallDir "$PROGRAMFILES64\${ZORVIK_NAME}"
 RequestExecutionLevel admin
 ManifestDPIAware true
 SetCompressor /SOLID lzma
+; No file times in the installer, so that the same source makes the same
+; installer: an installed file has the time it was installed.
+SetDateSave off
 BrandingText "${ZORVIK_NAME} ${ZORVIK_VERSION}"
 
 VIProductVersion "${ZORVIK_VERSION}"

@@ -10,7 +10,7 @@
 # skipped.
 #
 # On another Debian release (12) it runs the same inside the Debian 13 root
-# of scripts/debian13.sh, with the Qt cache and this checkout's
+# of scripts/debian.sh, with the Qt cache and this checkout's
 # build-windows/ bound in at their own paths: the outputs land here as on
 # Debian 13.
 set -euo pipefail
@@ -27,8 +27,8 @@ release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ "$release" != trixie ]; then
     echo "== windows: this is Debian ${release:-?}; the work runs in the Debian 13 root"
     mkdir -p "$cache" build-windows
-    ZORVIK_DEBIAN13_BIND="$cache $root/build-windows" \
-        exec bash scripts/debian13.sh env ZORVIK_WINDOWS_CACHE="$cache" bash scripts/windows.sh "$@"
+    ZORVIK_DEBIAN_BIND="$cache $root/build-windows" \
+        exec bash scripts/debian.sh 13 env ZORVIK_WINDOWS_CACHE="$cache" bash scripts/windows.sh "$@"
 fi
 
 # --- Packages ------------------------------------------------------------

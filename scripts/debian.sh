@@ -39,7 +39,9 @@ case $release in
 esac
 cache=${ZORVIK_DEBIAN_CACHE:-$cache}
 root=$cache/root
-stale=()
+# apt reads the stale-mirror option from this file of the root only when
+# APT_CONFIG names it, as it does for this run's commands alone.
+stale=() stale_conf=/etc/apt/zorvik-stale-mirror.conf
 case ${ZORVIK_STALE_MIRROR:-no} in
     yes) stale=(--aptopt='Acquire::Check-Valid-Until "false"') ;;
     no) ;;
@@ -64,6 +66,7 @@ in_root() {
     unshare --mount --pid --fork --propagation private -- \
         env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         ${CI:+CI="$CI"} ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
+        ${stale[0]:+APT_CONFIG="$stale_conf"} \
         DEBIAN_FRONTEND=noninteractive \
         ZORVIK_TREE="$tree" ZORVIK_TREE_AT="$PWD" ZORVIK_BIND="$bind" \
         bash -c '
@@ -104,14 +107,9 @@ if [ ! -f "$root/etc/debian_version" ]; then
     mv "$root.new" "$root"
     made=yes
 fi
-# The stale-mirror option lives in the root for this run only (mmdebstrap
-# writes its --aptopt there too).
+# mmdebstrap leaves its --aptopt in the root for every later apt: not so.
 rm -f "$root/etc/apt/apt.conf.d/99mmdebstrap"
-if [ ${#stale[@]} -gt 0 ]; then
-    echo 'Acquire::Check-Valid-Until "false";' > "$root/etc/apt/apt.conf.d/99zorvik-stale-mirror"
-else
-    rm -f "$root/etc/apt/apt.conf.d/99zorvik-stale-mirror"
-fi
+echo 'Acquire::Check-Valid-Until "false";' > "$root$stale_conf"
 if [ $made = no ]; then
     echo "== debian $release: bringing the root in $root up to date"
     in_root sh -c 'apt-get update -qq && apt-get dist-upgrade -y -qq >/dev/null'

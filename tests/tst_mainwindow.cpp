@@ -595,7 +595,10 @@ void TestMainWindow::captionFitsItsControl_data()
             row(button, {-1, 0}); // the style's room for a button's text
     };
     rows(QString(), "own font");
+#ifndef Q_OS_WIN
+    // Windows always has Tahoma.
     rows(QStringLiteral("Carlito"), "Carlito");
+#endif
 }
 
 void TestMainWindow::captionFitsItsControl()

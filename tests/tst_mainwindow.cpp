@@ -637,15 +637,19 @@ void TestMainWindow::captionFitsItsControl()
         room.setHeight(0);
     }
     QVERIFY(!lines.isEmpty() && !lines.first().isEmpty());
-    // A digit label shows every digit in its turn, by its ink, centred.
+    // A digit label shows every digit in its turn, centred.
     if (Measure(measure) == Measure::Digits)
         lines = QStringLiteral("0 1 2 3 4 5 6 7 8 9").split(QLatin1Char(' '));
     else if (Measure(measure) == Measure::Words)
         lines = lines.first().split(QLatin1Char(' '));
 
     for (const QString &line : lines) {
-        const int width = Measure(measure) == Measure::Digits
-            ? metrics.tightBoundingRect(line).width() : metrics.horizontalAdvance(line);
+        // What is cut off is ink: a last letter's advance may reach past
+        // the room by its right side bearing (Tahoma's "Göster" does under
+        // Windows' own font engine) with every pixel inside.
+        const QRect ink = metrics.tightBoundingRect(line);
+        const int width = Measure(measure) == Measure::Digits ? ink.width()
+                                                              : ink.x() + ink.width();
         QVERIFY2(width <= room.width(),
                  qPrintable(QStringLiteral("\"%1\" is %2 pixels wide in %3, the room %4")
                                 .arg(line).arg(width).arg(QFontInfo(font).family())

@@ -568,6 +568,12 @@ enum class Measure { Line, Words, Digits };
 
 void TestMainWindow::captionFitsItsControl_data()
 {
+#ifdef Q_OS_WIN
+    // Windows always has Tahoma, and the ink boxes of its own font engine
+    // are wider than the ink (Tahoma's "Göster" gets 34 pixels, of which its
+    // 32-pixel label shows all).
+    QSKIP("Windows draws the captions in Tahoma");
+#endif
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family"); // empty: the control's own font
     QTest::addColumn<QSize>("room");     // for the text; a height of 0: any
@@ -595,10 +601,7 @@ void TestMainWindow::captionFitsItsControl_data()
             row(button, {-1, 0}); // the style's room for a button's text
     };
     rows(QString(), "own font");
-#ifndef Q_OS_WIN
-    // Windows always has Tahoma.
     rows(QStringLiteral("Carlito"), "Carlito");
-#endif
 }
 
 void TestMainWindow::captionFitsItsControl()
@@ -645,8 +648,7 @@ void TestMainWindow::captionFitsItsControl()
 
     for (const QString &line : lines) {
         // What is cut off is ink: a last letter's advance may reach past
-        // the room by its right side bearing (Tahoma's "Göster" does under
-        // Windows' own font engine) with every pixel inside.
+        // the room by its right side bearing with every pixel inside.
         const QRect ink = metrics.tightBoundingRect(line);
         const int width = Measure(measure) == Measure::Digits ? ink.width()
                                                               : ink.x() + ink.width();

@@ -5,7 +5,6 @@
 
 #include "app/texts.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -187,52 +186,9 @@ void centreOnDesktop(QWidget *window)
     window->setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), window->size()));
 }
 
-namespace {
-
-// Set by installFontFallbacks where Verdana is missing.
-QString verdanaStandIn;
-
-} // namespace
-
 void switchOffDpiScaling()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-}
-
-void installFontFallbacks()
-{
-#ifndef Q_OS_WIN
-    // Wine's Tahoma-compatible faces are installed outside the folders that
-    // fontconfig indexes, so they are loaded by hand.
-    if (!QFontDatabase::families().contains(kTahoma)) {
-        for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf",
-                                 "/usr/share/wine/fonts/tahomabd.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
-#endif
-    // Every Windows has Verdana, but Wine does not; Linux seldom has it.
-    const QStringList families = QFontDatabase::families();
-    if (!families.contains(kVerdana) && families.contains(kVerdanaStandIn)) {
-        verdanaStandIn = kVerdanaStandIn;
-        QFont::insertSubstitution(kVerdana, verdanaStandIn);
-    }
-}
-
-QString standInFamily(const QString &family)
-{
-    // A missing family sends every font of it through the system's whole
-    // fallback list; the stand-in's own name finds the same face at once.
-    if (!verdanaStandIn.isEmpty() && family == kVerdana)
-        return verdanaStandIn;
-    return family;
-}
-
-QFont pixelFont(const QString &family, int pixels, bool bold)
-{
-    QFont font(standInFamily(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 double textScaleFactor(const QWidget *widget)

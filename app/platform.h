@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include <QFont>
-#include <QLatin1String>
+#include "app/fonts.h"
 
 class QWidget;
 
@@ -21,25 +20,6 @@ void choosePlatform(int argc, char *argv[]);
 // The main window is laid out in device pixels and must not be scaled with
 // the screen's DPI; call before the application object exists.
 void switchOffDpiScaling();
-
-// The families the windows are drawn in, and the one that stands in for
-// Verdana where it is missing.
-inline constexpr QLatin1String kTahoma("Tahoma");
-inline constexpr QLatin1String kVerdana("Verdana");
-inline constexpr QLatin1String kVerdanaStandIn("DejaVu Sans");
-
-// Tahoma and Verdana are system fonts on Windows. Where they are missing (on
-// Linux; Verdana under Wine) a metric-compatible Tahoma and DejaVu Sans stand
-// in; both have every Turkish letter.
-void installFontFallbacks();
-
-// The family a font is asked for by: the family itself, or on a system that
-// lacks it the stand-in installFontFallbacks chose.
-QString standInFamily(const QString &family);
-
-// A font of the given family (or its stand-in) with a character height in
-// pixels.
-QFont pixelFont(const QString &family, int pixels, bool bold);
 
 // How much larger than at 96 DPI the screen's text is: the message window
 // follows the screen's text size by this factor.

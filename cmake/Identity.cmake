@@ -131,9 +131,11 @@ if(UNIX AND NOT APPLE)
     # dpkg-shlibdeps declares the Qt and C++ libraries the binary links.
     # What it cannot see: Qt loads its platform plugin at run time (without
     # one the program cannot open a window), and the program asks for the
-    # Tahoma-compatible face from Wine and DejaVu Sans by name.
+    # Tahoma-compatible face from Wine, or Carlito where a release has no
+    # Wine's fonts, and DejaVu Sans by name.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-dejavu-core")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "qt6-qpa-plugins, fonts-wine | fonts-crosextra-carlito, fonts-dejavu-core")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 else()
     set(CPACK_GENERATOR "ZIP")

@@ -2,10 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what building, running and testing Zorvik needs on Debian 12 or 13
-# (as root), then builds it into ./build. Packages already present are
-# skipped. Every name is one both releases carry: the clang runtime comes as
-# the release's default clang's (libclang-rt-dev).
+# Installs what building, running and testing Zorvik needs on Debian 12, 13 or
+# testing (as root), then builds it into ./build. Packages already present are
+# skipped. Every name is one all these releases carry (the clang runtime comes
+# as the release's default clang's, libclang-rt-dev), except Wine's Tahoma
+# (fonts-wine), which is left out where the release has none: Carlito stands
+# in for it there, and is installed everywhere so that the tests can measure
+# it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +16,7 @@ packages=(
     build-essential cmake ninja-build
     clang libclang-rt-dev
     qt6-base-dev qt6-qpa-plugins
-    fonts-wine fonts-dejavu-core
+    fonts-wine fonts-crosextra-carlito fonts-dejavu-core
     binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian reuse
     libxcb1-dev qt6-wayland xvfb openbox x11-utils xdotool python3
     dbus at-spi2-core python3-pyatspi
@@ -29,6 +32,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     # Another apt (a second checkout's set-up) may hold the lock: wait for it.
     apt-get -o DPkg::Lock::Timeout=600 update -qq
+    if ! LC_ALL=C apt-cache policy fonts-wine | grep -q 'Candidate: [0-9]'; then
+        echo "== set-up: this release has no fonts-wine; Carlito stands in for Tahoma"
+        kept=()
+        for package in "${missing[@]}"; do
+            [ "$package" = fonts-wine ] || kept+=("$package")
+        done
+        missing=("${kept[@]}")
+    fi
     apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

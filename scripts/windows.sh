@@ -10,7 +10,7 @@
 # skipped.
 #
 # On another Debian release (12) it runs the same inside the Debian 13 root
-# of scripts/debian13.sh, with the Qt cache and this checkout's
+# of scripts/debian.sh, with the Qt cache and this checkout's
 # build-windows/ bound in at their own paths: the outputs land here as on
 # Debian 13.
 #
@@ -60,7 +60,7 @@ is_checkout() {
 # time: the same tree gives the same bytes. A tree with changes that are
 # not committed is not HEAD: what is built is the tree as it stands, the
 # tracked files with their changes and the untracked ones not ignored (what
-# scripts/debian13.sh copies into the root), so that is what is archived,
+# scripts/debian.sh copies into the root), so that is what is archived,
 # as a commit of its own on top of HEAD with HEAD's time. That commit is in
 # no published history: the archive is then the source of this build only,
 # and the script says so.
@@ -101,8 +101,8 @@ if [ "$release" != trixie ]; then
         handed=$handoff/$source_archive
     fi
     status=0
-    ZORVIK_DEBIAN13_BIND="$cache $root/build-windows $handoff" \
-        bash scripts/debian13.sh env ZORVIK_WINDOWS_CACHE="$cache" \
+    ZORVIK_DEBIAN_BIND="$cache $root/build-windows $handoff" \
+        bash scripts/debian.sh 13 env ZORVIK_WINDOWS_CACHE="$cache" \
             ZORVIK_WINDOWS_SOURCE_ARCHIVE="$handed" SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
             bash scripts/windows.sh "$@" || status=$?
     rm -rf "$handoff"

@@ -15,8 +15,10 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -171,6 +174,8 @@ private slots:
     void fontHasARealFaceWithTurkishLetters();
     void controlUsesItsFontAndColour_data();
     void controlUsesItsFontAndColour();
+    void captionFitsItsControl_data();
+    void captionFitsItsControl();
     void mainWindowFontsArePixelSized();
     void windowShowsItsColours_data();
     void windowShowsItsColours();
@@ -457,11 +462,12 @@ void TestMainWindow::fontHasARealFaceWithTurkishLetters_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QStringList>("faces"); // families that may stand for it
+    QTest::addColumn<QString>("standIn"); // the face where the family is missing
 
-    const QStringList tahoma = {QStringLiteral("Tahoma")};
-    // Verdana is a Windows font; DejaVu Sans is its stand-in elsewhere.
-    const QStringList verdana = {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+    // Tahoma comes from Wine on Linux, where a release may lack it; Verdana
+    // is a Windows font.
+    const QString tahoma = QStringLiteral("Carlito");
+    const QString verdana = QStringLiteral("DejaVu Sans");
     QTest::newRow("Tahoma 11") << "Tahoma" << 11 << false << tahoma;
     QTest::newRow("Tahoma 13") << "Tahoma" << 13 << false << tahoma;
     QTest::newRow("Tahoma 15") << "Tahoma" << 15 << false << tahoma;
@@ -479,20 +485,23 @@ void TestMainWindow::fontHasARealFaceWithTurkishLetters()
     QFETCH(QString, family);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
-    QFETCH(QStringList, faces);
+    QFETCH(QString, standIn);
 
     TfrmMain window; // makes the stand-in faces known
+    // Where the family is installed it must be the one drawn.
+    const QString face = QFontDatabase::families().contains(family) ? family : standIn;
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
 
     const QFontInfo info(font);
-    QVERIFY2(faces.contains(info.family()), qPrintable(info.family()));
+    QCOMPARE(info.family(), face);
     QCOMPARE(info.pixelSize(), pixels);
 
     const QRawFont raw = QRawFont::fromFont(font);
     QVERIFY(raw.isValid());
-    QVERIFY2(faces.contains(raw.familyName(), Qt::CaseInsensitive), qPrintable(raw.familyName()));
+    QVERIFY2(raw.familyName().compare(face, Qt::CaseInsensitive) == 0,
+             qPrintable(raw.familyName()));
     // A bold font must come from a bold face, not from a plain face made
     // thicker by the renderer.
     const QString style = faceStyle(raw);
@@ -556,6 +565,111 @@ void TestMainWindow::controlUsesItsFontAndColour()
     QCOMPARE(font.bold(), bold);
     if (colour.isValid())
         QCOMPARE(widget->palette().color(QPalette::ColorRole(role)), colour);
+}
+
+// How a caption takes its room: as one line, one word a line, or as each
+// digit's ink.
+enum class Measure { Line, Words, Digits };
+
+void TestMainWindow::captionFitsItsControl_data()
+{
+#ifdef Q_OS_WIN
+    // Windows always has Tahoma, and the ink boxes of its own font engine
+    // are wider than the ink (Tahoma's "Göster" gets 34 pixels, of which its
+    // 32-pixel label shows all).
+    QSKIP("Windows draws the captions in Tahoma");
+#endif
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family"); // empty: the control's own font
+    QTest::addColumn<QSize>("room");     // for the text; a height of 0: any
+    QTest::addColumn<int>("measure");    // a Measure
+
+    // Where Wine's Tahoma is missing Carlito draws these captions; both must
+    // fit wherever the program runs. A label grows from its left edge: the
+    // setting captions run up to the spin boxes at 166 and the heading to the
+    // inner edge of the left column's frame (321), "Göster ve Bekle" must
+    // keep its three lines above the status bar (509).
+    const auto rows = [](const QString &family, const char *in) {
+        const auto row = [&](const char *name, QSize room, Measure measure = Measure::Line) {
+            QTest::addRow("%s, %s", name, in)
+                << QString::fromLatin1(name) << family << room << int(measure);
+        };
+        row("Label5", {321 - 22, 0});
+        row("Label1", {166 - 14, 0});
+        row("Label2", {166 - 94, 0});
+        row("Label11", {166 - 82, 0});
+        row("Label3", {32, 509 - 463}, Measure::Words);
+        row("Panel2", {261, 29});
+        for (const char *digit : {"s1", "s2", "s3", "s4", "s5", "s6", "s7"})
+            row(digit, {74, 68}, Measure::Digits);
+        for (const char *button : {"btBaslat", "btSonucGoster", "btSifirla", "btOynat", "btDevam"})
+            row(button, {-1, 0}); // the style's room for a button's text
+    };
+    rows(QString(), "own font");
+    rows(QStringLiteral("Carlito"), "Carlito");
+}
+
+void TestMainWindow::captionFitsItsControl()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(QSize, room);
+    QFETCH(int, measure);
+
+    TfrmMain window;
+    window.frmMesajBox->applyScale(1);
+    QWidget *widget = name == QLatin1String("btDevam") ? window.frmMesajBox->btDevam
+                                                       : control(window, name);
+    QVERIFY2(widget, qPrintable(name));
+    QFont font = widget->font();
+    if (!family.isEmpty()) {
+        QVERIFY2(QFontDatabase::families().contains(family),
+                 qPrintable(family + QStringLiteral(" is not installed")));
+        font.setFamily(family);
+        QCOMPARE(QFontInfo(font).family(), family);
+    }
+    const QFontMetrics metrics(font);
+
+    QStringList lines;
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        lines = {label->text()};
+    } else if (auto *panel = qobject_cast<TPanel *>(widget)) {
+        lines = {panel->caption()};
+    } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        lines = {button->text()};
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                   .size();
+        room.setHeight(0);
+    }
+    QVERIFY(!lines.isEmpty() && !lines.first().isEmpty());
+    // A digit label shows every digit in its turn, centred.
+    if (Measure(measure) == Measure::Digits)
+        lines = QStringLiteral("0 1 2 3 4 5 6 7 8 9").split(QLatin1Char(' '));
+    else if (Measure(measure) == Measure::Words)
+        lines = lines.first().split(QLatin1Char(' '));
+
+    for (const QString &line : lines) {
+        // What is cut off is ink: a last letter's advance may reach past
+        // the room by its right side bearing with every pixel inside.
+        const QRect ink = metrics.tightBoundingRect(line);
+        const int width = Measure(measure) == Measure::Digits ? ink.width()
+                                                              : ink.x() + ink.width();
+        QVERIFY2(width <= room.width(),
+                 qPrintable(QStringLiteral("\"%1\" is %2 pixels wide in %3, the room %4")
+                                .arg(line).arg(width).arg(QFontInfo(font).family())
+                                .arg(room.width())));
+    }
+    if (room.height() > 0) {
+        const int height = Measure(measure) == Measure::Digits
+            ? metrics.tightBoundingRect(QStringLiteral("0123456789")).height()
+            : metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
+        QVERIFY2(height <= room.height(),
+                 qPrintable(QStringLiteral("%1 pixels high in %2, the room %3")
+                                .arg(height).arg(QFontInfo(font).family()).arg(room.height())));
+    }
 }
 
 void TestMainWindow::mainWindowFontsArePixelSized()

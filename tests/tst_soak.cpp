@@ -461,7 +461,8 @@ private:
         case 9: {
             const Qt::Key keys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_Z, Qt::Key_Y};
             const Qt::Key code = keys[pick(std::size(keys))];
-            note(QStringLiteral("Ctrl+%1").arg(QChar(code)));
+            // Qt::Key_A to Key_Z are the capital letters' code points.
+            note(QStringLiteral("Ctrl+%1").arg(QChar(char16_t(code))));
             key(code, Qt::ControlModifier);
             break;
         }

@@ -223,11 +223,15 @@ elseif(STEP STREQUAL "control")
     # libqt6core6t64 is Debian 12's libqt6core6.
     foreach(required IN ITEMS
             libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libstdc++6 libc6
-            qt6-qpa-plugins fonts-wine fonts-dejavu-core)
+            qt6-qpa-plugins fonts-wine fonts-crosextra-carlito fonts-dejavu-core)
         if(NOT required IN_LIST names AND NOT "${required}t64" IN_LIST names)
             fail("Depends lacks ${required}: ${depends}")
         endif()
     endforeach()
+    # A release without Wine's fonts must still be able to install it.
+    if(NOT depends MATCHES "fonts-wine *\\| *fonts-crosextra-carlito")
+        fail("Depends does not offer Carlito in place of fonts-wine: ${depends}")
+    endif()
 
     # The changelog a user reads (and apt-listchanges shows) must end at
     # the version being installed.

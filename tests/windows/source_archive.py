@@ -10,7 +10,7 @@ whoever passes the exe on relies on it.
 The project's archive (zorvik-VERSION-kaynak.tar.gz) must hold, under one
 top folder and nothing beside it, exactly the files the exe was built from:
 those of SOURCE_ROOT that git does not ignore (in the Debian 13 root, the
-copy scripts/debian13.sh made of the checkout's tracked and untracked
+copy scripts/debian.sh made of the checkout's tracked and untracked
 files), and, where SOURCE_ROOT is a git checkout, the content of the commit
 the archive names, as git archive gives it. Debian's Qt source beside it
 must be whole (the .dsc's checksums), of the Qt version the exe reports, and

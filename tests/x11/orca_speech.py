@@ -18,6 +18,7 @@ When no X server can be started or another Orca already runs for this user
 CI=true fails.
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -74,8 +75,9 @@ STEPS = [
     # The step window's name holds its message.
     ("Return", ["uyarı Bilgi: {a} hesaplandı", "Devam"]),
     # Orca 43 says the running total before the window, Orca 48 after it:
-    # an announcement waits behind a window's own events there.
-    ("Return", [("Toplam: {sum}", "uyarı Bilgi: {b} hesaplandı", "Devam")]),
+    # an announcement waits behind a window's own events there. Orca 51 names
+    # the role of the same window once.
+    ("Return", [("Toplam: {sum}", "[uyarı ]Bilgi: {b} hesaplandı", "Devam")]),
     ("Return", ["Zorvik v1.0", "Toplam: {sum}"]),  # the main window again
     ("space", ["Yeni alıştırma, 2 sayı: <a>, <b>"]),  # the focus rests there after the steps
     ("shift+Tab", ["Göster ve Bekle"]),
@@ -114,6 +116,10 @@ ROLES = ("etiket", "düğme", "çevirme düğmesi", "çerçeve", "metin", "denet
 # The parked edit's description, which Orca 48 reads after its name as the
 # focus comes to it (Orca 43 does not).
 LEGEND = "Aralık Çubuğu: Başlat. Enter: Sonuç Göster. Esc: Sıfırla."
+# The key binding Orca 51 reads after a button's name and role, as its own
+# utterance: Qt 6.11 gives the focused button of the step window the action
+# "SetFocus" with the key "Enter", which indeed presses it.
+BINDING = "Enter"
 # Words that would mean something was read out in English.
 ENGLISH = re.compile(r"\b(label|push button|button|alert|spin button|check box|notification|"
                      r"status bar|frame|text)\b")
@@ -134,8 +140,9 @@ SESSION = 240.0  # the whole desktop's time, should all else fail
 LOCALE = "tr_TR.UTF-8"
 INNER = "ZORVIK_ORCA_INNER"
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
-# What Orca 48 writes every 2 s (and every minute) whatever happens.
-HOUSEKEEPING = re.compile(rb" - [A-Za-z]+: Clearing (?:local )?cache\.$")
+# What Orca 48 and Orca 51 write every 2 s (and every minute) whatever happens.
+HOUSEKEEPING = re.compile(rb" - [A-Za-z]+: (?:Clearing (?:local )?cache\.|Invalidating caches "
+                          rb".* Reason: Automatic interval-based clearing\.)$")
 # Orca's handling of a key press, where it says the key's name (and what a
 # command key of its own did).
 KEY_PRESS = re.compile(r"^(vvvvv|\^\^\^\^\^) PROCESS ATSPI_KEY_PRESSED_EVENT")
@@ -222,6 +229,7 @@ class Desktop:
         self.scanned = self.worked = 0
         self.in_key_press = False
         self.terminal = None
+        self.xlib = None
 
     def start_all(self, program):
         runtime = os.path.join(self.dir, "run")
@@ -269,8 +277,47 @@ class Desktop:
                                                      QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         # Until then the program's own work counts too: afterwards its caret
         # blinks, and Orca's lines tell of its work.
-        self.hear([], "the program's first focus", lambda heard: "Başlat düğme." in heard,
+        # Orca 51 says it without the full stop.
+        self.hear([], "the program's first focus",
+                  lambda heard: any(u.rstrip(".") == "Başlat düğme" for u in heard),
                   working=[self.program])
+
+    def keycodes(self, keys):
+        """A key with its modifiers ("shift+Tab") as the keycodes that carry
+        them unshifted. Sent by name, xdotool (up to its 2016 release) looks
+        the keysym up on any level of any key: under xkb-data 2.48 it finds
+        KP_Divide on a level that needs Alt and holds Alt down with it."""
+        if self.xlib is None:
+            self.xlib = ctypes.CDLL("libX11.so.6")
+            self.xlib.XOpenDisplay.restype = ctypes.c_void_p
+            self.xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            self.xlib.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                                   ctypes.POINTER(ctypes.c_int)]
+            self.xlib.XStringToKeysym.restype = ctypes.c_ulong
+            self.xlib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+            self.xlib.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+            self.xlib.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte,
+                                                     ctypes.c_int, ctypes.c_int]
+            self.display = self.xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+            if not self.display:
+                raise Failure("cannot open the X display to read its keyboard map")
+            low, high = ctypes.c_int(), ctypes.c_int()
+            self.xlib.XDisplayKeycodes(self.display, low, high)
+            self.first_level = {}
+            for code in range(high.value, low.value - 1, -1):  # the lowest code wins
+                keysym = self.xlib.XkbKeycodeToKeysym(self.display, code, 0, 0)
+                if keysym:
+                    self.first_level[keysym] = code
+        codes = []
+        for name in keys.split("+"):
+            name = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}.get(name, name)
+            code = self.first_level.get(self.xlib.XStringToKeysym(name.encode()))
+            if code is None:
+                raise Failure(f"no key gives {name} unshifted")
+            # xdotool reads a number that is no key's name as a keycode; "9"
+            # (Escape) is the key 9.
+            codes.append(f"{code:02d}")
+        return "+".join(codes)
 
     def start(self, *command, env=None):
         with open(os.path.join(self.dir, os.path.basename(command[0]) + ".log"), "w") as log:
@@ -286,6 +333,8 @@ class Desktop:
                 process.wait()
             else:
                 stop(process)
+        if self.xlib is not None and self.display:
+            self.xlib.XCloseDisplay(ctypes.c_void_p(self.display))
         if self.terminal is not None:
             os.close(self.far_end)
             os.close(self.terminal)
@@ -339,8 +388,8 @@ class Desktop:
         speech can mend."""
         self.said()
         if keys:
-            subprocess.run(["xdotool", "key", "--delay", "60", *keys], env=self.env,
-                           check=True, timeout=LONGEST)
+            subprocess.run(["xdotool", "key", "--delay", "60", *map(self.keycodes, keys)],
+                           env=self.env, check=True, timeout=LONGEST)
         heard = []
         last = {"at": time.monotonic(), "reading": self.progress(working),
                 "longest pause": 0.0}
@@ -380,10 +429,15 @@ ROLE_WORD = re.compile(r" (?:%s)(?=[ .]|$)"
 class Phrase:
     """A phrase as Orca says it: with the role of what it reads after it
     (Orca 43) or between its name and its value (Orca 48), a full stop, and
-    after the parked edit's name its legend (Orca 48)."""
+    after the parked edit's name its legend (Orca 48). What a template holds
+    in brackets may be left out."""
 
     def __init__(self, template, known):
-        self.pattern = re.compile(rf"{phrase_regex(template, known)}\.?(?: {re.escape(LEGEND)})?")
+        pieces = re.split(r"\[([^]]*)\]", template)
+        pattern = "".join(phrase_regex(piece, known) if even % 2 == 0
+                          else f"(?:{phrase_regex(piece, known)})?"
+                          for even, piece in enumerate(pieces))
+        self.pattern = re.compile(rf"{pattern}\.?(?: {re.escape(LEGEND)})?")
 
     def fullmatch(self, utterance):
         return self.pattern.fullmatch(ROLE_WORD.sub("", utterance))
@@ -427,8 +481,10 @@ def in_order(heard, templates, known):
 def mistake(keys, heard, templates, known, complete=True):
     """What is wrong with what was heard after keys, or None. Until complete,
     only what more speech cannot mend."""
-    # Echoes of the keys pressed end in a space; everything else is read.
-    read = [u for u in heard if not u.endswith(" ")]
+    # Echoes of the keys pressed end in a space; everything else is read, but
+    # a button's key binding right after the button.
+    read = [u for i, u in enumerate(heard) if not u.endswith(" ")
+            and not (u == BINDING and i > 0 and heard[i - 1].endswith(" düğme"))]
     named = phrases(templates)
     patterns = [Phrase(t, known) for t in named]
     for template, pattern in zip(named, patterns):

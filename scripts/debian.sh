@@ -2,27 +2,51 @@
 # SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs a command on Debian 13 from any Debian machine (as root), in a Debian
-# 13 root made with mmdebstrap from its default mirrors and kept outside the
-# tree, in /var/cache/zorvik-debian13/ (ZORVIK_DEBIAN13_CACHE moves it). The
-# root is made once and brought up to date on every later run. The project's
-# files (tracked and untracked, not the ignored build trees) are copied into
-# the cache and seen in the root at the path they have here, and the command
-# runs there, as root, with /proc, /sys, /dev, /dev/pts and /dev/shm mounted
-# and a /tmp of its own. It runs in a mount and a process namespace of its
-# own: the mounts and every process it leaves behind end with it.
+# Runs a command on another Debian release from any Debian machine (as root),
+# in a root of that release made with mmdebstrap from its default mirrors and
+# kept outside the tree: Debian 13 in /var/cache/zorvik-debian13/, Debian
+# testing in /var/cache/zorvik-debian-testing/ (ZORVIK_DEBIAN_CACHE moves
+# it). The root is made once and brought up to date on every later run. The
+# project's files (tracked and untracked, not the ignored build trees) are
+# copied into the cache and seen in the root at the path they have here, and
+# the command runs there, as root, with /proc, /sys, /dev, /dev/pts and
+# /dev/shm mounted and a /tmp of its own. It runs in a mount and a process
+# namespace of its own: the mounts and every process it leaves behind end
+# with it.
 #
-#   bash scripts/debian13.sh bash scripts/test.sh
+#   bash scripts/debian.sh 13 bash scripts/test.sh
+#   bash scripts/debian.sh testing bash scripts/test.sh
 #
-# ZORVIK_DEBIAN13_BIND names host folders (separated by spaces) that the
-# command also sees, at the same path (for caches). CI passes through.
+# ZORVIK_DEBIAN_BIND names host folders (separated by spaces) that the
+# command also sees, at the same path (for caches). CI and SOURCE_DATE_EPOCH
+# pass through when set.
+#
+# ZORVIK_STALE_MIRROR=yes is for a mirror that serves an expired Release file
+# (a mirror that has stopped following the archive): apt in the root then
+# takes it without checking its date. Off by default, and forgotten again on
+# the next run without it: apt should refuse a Release file that is out of
+# date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARGUMENT...]" >&2; exit 2; }
+usage() { echo "usage: $0 13|testing COMMAND [ARGUMENT...]" >&2; exit 2; }
+[ $# -gt 1 ] || usage
 
-suite=trixie
-cache=${ZORVIK_DEBIAN13_CACHE:-/var/cache/zorvik-debian13}
+release=$1; shift
+case $release in
+    13) suite=trixie cache=/var/cache/zorvik-debian13 ;;
+    testing) suite=testing cache=/var/cache/zorvik-debian-testing ;;
+    *) usage ;;
+esac
+cache=${ZORVIK_DEBIAN_CACHE:-$cache}
 root=$cache/root
+# apt reads the stale-mirror option from this file of the root only when
+# APT_CONFIG names it, as it does for this run's commands alone.
+stale=() stale_conf=/etc/apt/zorvik-stale-mirror.conf
+case ${ZORVIK_STALE_MIRROR:-no} in
+    yes) stale=(--aptopt='Acquire::Check-Valid-Until "false"') ;;
+    no) ;;
+    *) echo "ZORVIK_STALE_MIRROR is yes or no" >&2; exit 2 ;;
+esac
 
 for tool in mmdebstrap unshare; do
     command -v "$tool" >/dev/null || {
@@ -41,7 +65,9 @@ in_root() {
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
     unshare --mount --pid --fork --propagation private -- \
         env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-        ${CI:+CI="$CI"} DEBIAN_FRONTEND=noninteractive \
+        ${CI:+CI="$CI"} ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
+        ${stale[0]:+APT_CONFIG="$stale_conf"} \
+        DEBIAN_FRONTEND=noninteractive \
         ZORVIK_TREE="$tree" ZORVIK_TREE_AT="$PWD" ZORVIK_BIND="$bind" \
         bash -c '
             set -e
@@ -71,15 +97,21 @@ in_root() {
 mkdir -p "$cache"
 exec 9>"$cache/lock"
 flock 9
+made=no
 if [ ! -f "$root/etc/debian_version" ]; then
-    echo "== debian13: making the root in $root"
+    echo "== debian $release: making the root in $root"
     rm -rf "$root.new"
     # The apt variant: apt and what it needs, nothing else; the project's
     # set-up installs the rest as on a fresh machine.
-    mmdebstrap --quiet --variant=apt --mode=root "$suite" "$root.new"
+    mmdebstrap --quiet --variant=apt --mode=root "${stale[@]}" "$suite" "$root.new"
     mv "$root.new" "$root"
-else
-    echo "== debian13: bringing the root in $root up to date"
+    made=yes
+fi
+# mmdebstrap leaves its --aptopt in the root for every later apt: not so.
+rm -f "$root/etc/apt/apt.conf.d/99mmdebstrap"
+echo 'Acquire::Check-Valid-Until "false";' > "$root$stale_conf"
+if [ $made = no ]; then
+    echo "== debian $release: bringing the root in $root up to date"
     in_root sh -c 'apt-get update -qq && apt-get dist-upgrade -y -qq >/dev/null'
 fi
 flock -u 9
@@ -99,5 +131,5 @@ else
     tar --exclude='./build*' -cf - . | tar -C "$tree" -xf -
 fi
 
-bind=${ZORVIK_DEBIAN13_BIND:-}
+bind=${ZORVIK_DEBIAN_BIND:-}
 in_root bash -c 'cd "$0" && exec "$@"' "$PWD" "$@"

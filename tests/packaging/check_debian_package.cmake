@@ -1,21 +1,25 @@
 # SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package from the build tree and checks it as a user's
-# system would receive it. One script, several steps, so the package is built
+# Builds the Debian package from the source tree as Debian builds it
+# (scripts/debian-package.sh --here: the source package, then
+# dpkg-buildpackage with its own tests) and checks it as a user's system
+# would receive it. One script, several steps, so the package is built
 # once (the "build" step is a CTest fixture) and each behaviour is its own
 # test:
 #
-#   build     cpack -G DEB, then dpkg -x into a scratch root
+#   build     the source and binary packages, then dpkg -x into a scratch root
 #   files     the program, desktop entry, metainfo and icons are where the
 #             desktop looks for them, and agree with each other
 #   control   the package's name, version, section and dependencies, and
 #             the changelog's latest entry
 #   validate  desktop-file-validate and appstreamcli accept what was installed
-#   lintian   lintian finds no error and no warning in the package
+#   lintian   lintian finds no error and no warning in the source package
+#             and the binary package
+#   hardening hardening-check finds the program built with every protection
 #
-# cmake -DSTEP=... -DBINARY_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
-#       [-DCONFIG=...] -DAPPSTREAM_ID=... -P check_debian_package.cmake
+# cmake -DSTEP=... -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=...
+#       -DAPPSTREAM_ID=... -P check_debian_package.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -88,17 +92,14 @@ set(metainfo_file "${root}/usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml")
 
 # ------------------------------------------------------------------ build --
 if(STEP STREQUAL "build")
-    require_tool(shlibdeps dpkg-shlibdeps dpkg-dev)
+    require_tool(buildpackage dpkg-buildpackage dpkg-dev)
+    require_tool(dh dh debhelper)
+    require_tool(bash bash bash)
     file(REMOVE_RECURSE "${WORK_DIR}")
-    file(MAKE_DIRECTORY "${out}" "${root}")
-    set(config_args)
-    if(CONFIG)
-        set(config_args -C "${CONFIG}")
-    endif()
-    # CPack runs the install rules into its own staging area, so this also
-    # proves that `cmake --install` lays the files out as packaged.
-    run("${CMAKE_CPACK_COMMAND}" -G DEB ${config_args}
-        --config "${BINARY_DIR}/CPackConfig.cmake" -B "${out}")
+    file(MAKE_DIRECTORY "${root}")
+    # dh_auto_install runs the install rules, so this also proves that
+    # `cmake --install` lays the files out as packaged.
+    run("${bash}" "${SOURCE_DIR}/scripts/debian-package.sh" --here "${out}" -Jauto)
     find_deb(deb)
     run("${dpkg_deb}" -x "${deb}" "${root}")
     message(STATUS "built and unpacked ${deb}")
@@ -117,7 +118,7 @@ elseif(STEP STREQUAL "files")
             "-rw-r--r-- root/root;./usr/share/icons/hicolor/64x64/apps/zorvik.png"
             "-rw-r--r-- root/root;./usr/share/icons/hicolor/256x256/apps/zorvik.png"
             "-rw-r--r-- root/root;./usr/share/doc/zorvik/copyright"
-            "-rw-r--r-- root/root;./usr/share/doc/zorvik/changelog.gz"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/changelog.Debian.gz"
             "-rw-r--r-- root/root;./usr/share/man/man1/zorvik.1.gz")
         list(GET entry 0 mode_owner)
         list(GET entry 1 path)
@@ -188,9 +189,15 @@ elseif(STEP STREQUAL "control")
     find_deb(deb)
     run(dpkg --print-architecture)
     string(STRIP "${run_output}" arch)
-    set(version 1.0.0.0)
+    # The package's version is the program's, with the packaging's
+    # revision after it.
+    run("${dpkg_deb}" --field "${deb}" Version)
+    string(STRIP "${run_output}" version)
+    if(NOT version MATCHES "^${VERSION}-[0-9]+$")
+        fail("Version: got '${version}', expected the program's ${VERSION} and a revision")
+    endif()
     foreach(field_value IN ITEMS
-            "Package;zorvik" "Version;${version}" "Section;education"
+            "Package;zorvik" "Section;education"
             "Architecture;${arch}")
         list(GET field_value 0 field)
         list(GET field_value 1 want)
@@ -228,14 +235,14 @@ elseif(STEP STREQUAL "control")
     # the version being installed.
     require_tool(parsechangelog dpkg-parsechangelog dpkg-dev)
     require_tool(gzip gzip gzip)
-    set(changelog "${root}/usr/share/doc/zorvik/changelog.gz")
+    set(changelog "${root}/usr/share/doc/zorvik/changelog.Debian.gz")
     if(NOT EXISTS "${changelog}")
-        fail("package has no changelog.gz")
+        fail("package has no changelog.Debian.gz")
     else()
         execute_process(COMMAND "${gzip}" -dc "${changelog}"
             OUTPUT_FILE "${WORK_DIR}/changelog" RESULT_VARIABLE rc)
         if(NOT rc EQUAL 0)
-            fail("changelog.gz does not decompress")
+            fail("changelog.Debian.gz does not decompress")
         endif()
         run("${parsechangelog}" -l "${WORK_DIR}/changelog" -S Version)
         string(STRIP "${run_output}" got)
@@ -268,21 +275,47 @@ elseif(STEP STREQUAL "validate")
 # ---------------------------------------------------------------- lintian --
 elseif(STEP STREQUAL "lintian")
     require_tool(lintian lintian lintian)
-    find_deb(deb)
-    # At its default level lintian shows errors (E:) and warnings (W:) and
-    # leaves out information and pedantic notes. It exits non-zero on an
-    # error tag, but a warning alone exits 0: the tags are read instead.
-    # The tags come on standard output; standard error has lintian's own
-    # remarks (it warns when run as root), kept apart so that they cannot
-    # run into a tag's line.
-    execute_process(COMMAND "${lintian}" "${deb}"
+    file(GLOB changes "${out}/zorvik_*.changes")
+    # The .changes names the source package and the binary packages: lintian
+    # reads them all. Errors (E:) and warnings (W:) fail; the informational
+    # (I:) and pedantic (P:) notes that stay are those listed, with their
+    # reasons, in docs/debian-package.md. lintian exits non-zero on an error
+    # tag, but a warning alone exits 0: the tags are read instead. The tags
+    # come on standard output; standard error has lintian's own remarks (it
+    # warns when run as root), kept apart so that they cannot run into a
+    # tag's line.
+    execute_process(COMMAND "${lintian}" --pedantic -I ${changes}
         RESULT_VARIABLE rc OUTPUT_VARIABLE tags ERROR_VARIABLE remarks)
     if(tags MATCHES "(^|\n)[EW]: ")
         fail("lintian:\n${tags}${remarks}")
     elseif(NOT rc EQUAL 0)
         fail("lintian failed (${rc}):\n${tags}${remarks}")
     else()
-        message(STATUS "lintian ${deb}: clean\n${tags}${remarks}")
+        message(STATUS "lintian ${changes}: no error or warning\n${tags}${remarks}")
+    endif()
+
+# -------------------------------------------------------------- hardening --
+elseif(STEP STREQUAL "hardening")
+    require_tool(hardening_check hardening-check devscripts)
+    # Fortification only replaces calls whose buffer sizes the compiler
+    # knows; the program makes none (its copies are Qt's and the standard
+    # library's, of sizes known at run time), so hardening-check finds only
+    # unprotected functions, built with _FORTIFY_SOURCE or not. The rest
+    # must pass, but for the guard of indirect branches where the release
+    # cannot give it: Debian 12, whose dpkg-buildflags does not ask for it
+    # and whose C start files lack its mark, so that no program there has
+    # it.
+    set(skip --nofortify)
+    run(dpkg-buildflags --query-features hardening)
+    if(NOT run_output MATCHES "Feature: branch\n")
+        list(APPEND skip --nocfprotection)
+    endif()
+    execute_process(COMMAND "${hardening_check}" ${skip} "${root}/usr/bin/zorvik"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT rc EQUAL 0)
+        fail("hardening-check:\n${output}")
+    else()
+        message(STATUS "${output}")
     endif()
 
 else()

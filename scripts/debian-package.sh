@@ -128,6 +128,12 @@ in_clean_roots() {
     for tool in sbuild mmdebstrap autopkgtest lintian; do
         command -v "$tool" >/dev/null || die "$tool is missing (scripts/setup.sh installs it)"
     done
+    # sbuild and autopkgtest map the root's users onto ids of the caller's
+    # own range, which a new user gets from adduser; root has none until
+    # given one.
+    if ! grep -qs '^root:' /etc/subuid || ! grep -qs '^root:' /etc/subgid; then
+        usermod --add-subuids 2000000000-2000065535 --add-subgids 2000000000-2000065535 root
+    fi
     mkdir -p "$sbuild_cache"
     exec 9>"$sbuild_cache/lock"
     flock 9
@@ -143,12 +149,15 @@ in_clean_roots() {
         rm -rf "$result"
         mkdir -p "$result"
         echo "== $release: sbuild, lintian --pedantic -I"
+        # sbuild's .changes names the release it built for, the changelog
+        # the one it is meant for.
+        local no_release_tag=--suppress-tags=distribution-and-changes-mismatch
         # sbuild unpacks the source package and builds it again in the
         # root, source and binaries, and runs that release's lintian on
         # both; a warning fails like an error.
         if ! sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$release" \
                 --source --arch-any --no-arch-all --nolog --build-dir="$result" \
-                --run-lintian --lintian-opts="--pedantic -I --fail-on=error,warning" \
+                --run-lintian --lintian-opts="--pedantic -I --fail-on=error,warning $no_release_tag" \
                 --no-run-autopkgtest --no-run-piuparts "$dsc" \
                 >"$result/sbuild.log" 2>&1; then
             tail -40 "$result/sbuild.log"
@@ -156,11 +165,13 @@ in_clean_roots() {
             status=1
             continue
         fi
-        sed -n '/^| Lintian /,/^+---/p' "$result/sbuild.log" | grep -E '^[EWIPX]: ' || true
+        sed -n '/^Running lintian/,/^+---/p' "$result/sbuild.log" | grep -E '^[EWIPXO]: ' || true
         grep -E '^Lintian: ' "$result/sbuild.log" | tail -1
-        grep -qE '^Lintian: pass' "$result/sbuild.log" || status=1
+        grep -qE '^Lintian: (pass|info)' "$result/sbuild.log" || status=1
         echo "== $release: autopkgtest"
-        autopkgtest --output-dir="$result/autopkgtest" "$result/zorvik_${version}_amd64.deb" \
+        # The root has no package lists: --apt-upgrade fetches them first.
+        autopkgtest --apt-upgrade --output-dir="$result/autopkgtest" \
+            "$result/zorvik_${version}_amd64.deb" \
             "$result/zorvik_$version.dsc" \
             -- unshare --release "$release" --tarball "$tarball" >"$result/autopkgtest.log" 2>&1 \
             || { tail -40 "$result/autopkgtest.log"; status=1; }

@@ -41,7 +41,8 @@ in_root() {
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
     unshare --mount --pid --fork --propagation private -- \
         env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-        ${CI:+CI="$CI"} DEBIAN_FRONTEND=noninteractive \
+        ${CI:+CI="$CI"} ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
+        DEBIAN_FRONTEND=noninteractive \
         ZORVIK_TREE="$tree" ZORVIK_TREE_AT="$PWD" ZORVIK_BIND="$bind" \
         bash -c '
             set -e
@@ -99,5 +100,9 @@ else
     tar --exclude='./build*' -cf - . | tar -C "$tree" -xf -
 fi
 
+# The copy has no Git: the builds there take their time from the commit's.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH
+fi
 bind=${ZORVIK_DEBIAN13_BIND:-}
 in_root bash -c 'cd "$0" && exec "$@"' "$PWD" "$@"

@@ -102,9 +102,9 @@ reproducible() {
     rm -rf "$out/report"
     reprotest --vary=-user_group,-domain_host,-fileordering --min-cpus="$cpus" \
         --store-dir="$out/report" \
-        -c "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh --here ../packages -Jauto >../build.log 2>&1 || { tail -40 ../build.log; exit 1; }" \
+        -c "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS=nocheck bash scripts/debian-package.sh --here build-packages -Jauto >build-packages.log 2>&1 || { tail -40 build-packages.log; exit 1; }" \
         "$copy" \
-        '../packages/*.deb ../packages/*.dsc ../packages/*.tar.xz' \
+        'build-packages/*.deb build-packages/*.dsc build-packages/*.tar.xz' \
         -- null
 }
 

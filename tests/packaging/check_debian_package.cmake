@@ -261,11 +261,19 @@ elseif(STEP STREQUAL "validate")
     if(NOT rc EQUAL 0 OR NOT output STREQUAL "")
         fail("desktop-file-validate:\n${output}")
     endif()
+    # AppStream 1.0 (Debian 13) warns that the metainfo links to no web
+    # site; the program has none. AppStream 0.16 (Debian 12) has no such
+    # check and refuses to hear of it.
+    set(overrides)
+    execute_process(COMMAND "${appstreamcli}" --version OUTPUT_VARIABLE as_version)
+    if(as_version MATCHES "version: ([0-9]+)\\." AND CMAKE_MATCH_1 GREATER_EQUAL 1)
+        list(APPEND overrides --override=url-homepage-missing=info)
+    endif()
     # validate-tree also checks that the launchable desktop entry is there.
     foreach(command IN ITEMS "validate;${metainfo_file}" "validate-tree;${root}")
         list(GET command 0 verb)
         list(GET command 1 target)
-        execute_process(COMMAND "${appstreamcli}" ${verb} --no-net "${target}"
+        execute_process(COMMAND "${appstreamcli}" ${verb} --no-net ${overrides} "${target}"
             RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
         if(NOT rc EQUAL 0)
             fail("appstreamcli ${verb}:\n${output}")
@@ -301,14 +309,34 @@ elseif(STEP STREQUAL "hardening")
     # knows; the program makes none (its copies are Qt's and the standard
     # library's, of sizes known at run time), so hardening-check finds only
     # unprotected functions, built with _FORTIFY_SOURCE or not. The rest
-    # must pass, but for the guard of indirect branches where the release
-    # cannot give it: Debian 12, whose dpkg-buildflags does not ask for it
-    # and whose C start files lack its mark, so that no program there has
-    # it.
+    # must pass, but for the guard of indirect branches where no program of
+    # this system can have it: the linker marks a program as guarded only
+    # when every object in it is, and the C library's start files of Debian
+    # 12 and 13 are not. A program of one empty function, built with the
+    # guard, tells.
     set(skip --nofortify)
-    run(dpkg-buildflags --query-features hardening)
-    if(NOT run_output MATCHES "Feature: branch\n")
+    require_tool(cc cc build-essential)
+    require_tool(readelf readelf binutils)
+    file(WRITE "${WORK_DIR}/guard.c" "int main(void) { return 0; }\n")
+    # (Only x86 has this guard: elsewhere the compiler refuses the option.)
+    execute_process(COMMAND "${cc}" -fcf-protection "${WORK_DIR}/guard.c" -o "${WORK_DIR}/guard"
+        RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+    set(notes "")
+    if(rc EQUAL 0)
+        execute_process(COMMAND "${readelf}" -n "${WORK_DIR}/guard" OUTPUT_VARIABLE notes)
+    endif()
+    if(NOT notes MATCHES "x86 feature: IBT, SHSTK")
+        message(STATUS "this system's C start files carry no branch-guard mark")
         list(APPEND skip --nocfprotection)
+    endif()
+    # Debian 13's hardening-check also asks for arm64's branch protection,
+    # of programs for any architecture.
+    run(dpkg --print-architecture)
+    string(STRIP "${run_output}" arch)
+    execute_process(COMMAND "${hardening_check}" --help
+        OUTPUT_VARIABLE usage ERROR_VARIABLE usage)
+    if(usage MATCHES "--nobranchprotection" AND NOT arch STREQUAL "arm64")
+        list(APPEND skip --nobranchprotection)
     endif()
     execute_process(COMMAND "${hardening_check}" ${skip} "${root}/usr/bin/zorvik"
         RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)

@@ -89,14 +89,13 @@ reproducible() {
     rm -rf "$copy"
     mkdir -p "$copy"
     project_files | tar -C "$copy" -xf -
-    # What varies, beyond the defaults (environment, path, home, locale,
-    # time zone, umask, time, number of CPUs, kernel): not the user (it
-    # needs a second account) nor the host and domain name (a namespace of
-    # their own would hide the network's name service from nothing here,
-    # but reprotest asks for sudo for it) nor the order of directory
-    # listings (it needs FUSE, which a root need not have).
-    # The tests are not run: they are the same code the first build of the
-    # test command already ran.
+    # reprotest's variations but three: the environment, the path, home,
+    # locale, time zone, umask, time (faketime), number of CPUs and kernel
+    # name vary; the user does not (it needs a second account), nor the
+    # host and domain name (reprotest sets them through sudo), nor the
+    # order of directory listings (it needs FUSE, which a root need not
+    # have). The tests are not run: the package build of the test command
+    # ran them on the same code.
     local cpus=1
     [ "$(nproc)" -lt 2 ] || cpus=2
     rm -rf "$out/report"
@@ -156,7 +155,7 @@ in_clean_roots() {
         # root, source and binaries, and runs that release's lintian on
         # both; a warning fails like an error.
         if ! sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$release" \
-                --source --arch-any --no-arch-all --nolog --build-dir="$result" \
+                --source --arch-any --no-arch-all --nolog --build-dir="$result" --jobs="$(nproc)" \
                 --run-lintian --lintian-opts="--pedantic -I --fail-on=error,warning $no_release_tag" \
                 --no-run-autopkgtest --no-run-piuparts "$dsc" \
                 >"$result/sbuild.log" 2>&1; then

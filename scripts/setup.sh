@@ -19,6 +19,7 @@ packages=(
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio locales
     debhelper devscripts reprotest diffoscope-minimal faketime
+    sbuild mmdebstrap uidmap autopkgtest
 )
 
 missing=()

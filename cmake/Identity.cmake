@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # How the program presents itself to the operating system: the Windows
-# resources built into zorvik.exe, the Linux desktop integration files, the
-# install layout and the Debian package.
+# resources built into zorvik.exe, the Linux desktop integration files and
+# the install layout, which the Debian package (debian/) installs as it is.
 #
 # Included from the top-level CMakeLists.txt after the zorvik target exists.
 
@@ -63,40 +63,29 @@ if(UNIX AND NOT APPLE)
     # What Debian asks of every package besides the program: the copyright
     # file, the changelog and a manual page. The last two go compressed;
     # gzip -n leaves out the file's name and time, so that the same sources
-    # give the same bytes in every build.
+    # give the same bytes in every build. The copyright file and the
+    # changelog are the Debian package's own.
     find_program(ZORVIK_GZIP gzip REQUIRED)
     set(zorvik_gz_dir "${PROJECT_BINARY_DIR}/dist/linux")
     set(zorvik_gz_files)
-    foreach(zorvik_doc IN ITEMS changelog zorvik.1 zorvik.tr.1)
-        set(zorvik_gz "${zorvik_gz_dir}/${zorvik_doc}.gz")
+    foreach(zorvik_doc IN ITEMS debian/changelog dist/linux/zorvik.1 dist/linux/zorvik.tr.1)
+        get_filename_component(zorvik_doc_name "${zorvik_doc}" NAME)
+        set(zorvik_gz "${zorvik_gz_dir}/${zorvik_doc_name}.gz")
         add_custom_command(OUTPUT "${zorvik_gz}"
             COMMAND "${CMAKE_COMMAND}" -E copy
-                "${ZORVIK_SOURCE_ROOT}/dist/linux/${zorvik_doc}" "${zorvik_gz_dir}/${zorvik_doc}"
-            COMMAND "${ZORVIK_GZIP}" -n -9 -f "${zorvik_gz_dir}/${zorvik_doc}"
-            DEPENDS "${ZORVIK_SOURCE_ROOT}/dist/linux/${zorvik_doc}"
+                "${ZORVIK_SOURCE_ROOT}/${zorvik_doc}" "${zorvik_gz_dir}/${zorvik_doc_name}"
+            COMMAND "${ZORVIK_GZIP}" -n -9 -f "${zorvik_gz_dir}/${zorvik_doc_name}"
+            DEPENDS "${ZORVIK_SOURCE_ROOT}/${zorvik_doc}"
             COMMENT "Compressing ${zorvik_doc}"
             VERBATIM)
         list(APPEND zorvik_gz_files "${zorvik_gz}")
     endforeach()
     add_custom_target(zorvik_linux_docs ALL DEPENDS ${zorvik_gz_files})
 
-    install(FILES "${ZORVIK_SOURCE_ROOT}/dist/linux/copyright" "${zorvik_gz_dir}/changelog.gz"
+    install(FILES "${ZORVIK_SOURCE_ROOT}/debian/copyright" "${zorvik_gz_dir}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
     install(FILES "${zorvik_gz_dir}/zorvik.1.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-    # The package carries the override only where this release's AppStream
-    # warns of the missing home page: older lintian (Debian 12) does not know
-    # the tag and calls an override of it an error.
-    find_program(ZORVIK_APPSTREAMCLI appstreamcli)
-    if(ZORVIK_APPSTREAMCLI)
-        execute_process(COMMAND "${ZORVIK_APPSTREAMCLI}" validate --no-net
-                "${ZORVIK_SOURCE_ROOT}/dist/linux/${ZORVIK_APPSTREAM_ID}.metainfo.xml"
-            OUTPUT_VARIABLE zorvik_appstream_said ERROR_VARIABLE zorvik_appstream_said)
-        if(zorvik_appstream_said MATCHES "W: [^ ]+: url-homepage-missing")
-            install(FILES "${ZORVIK_SOURCE_ROOT}/dist/linux/zorvik.lintian-overrides"
-                DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME zorvik)
-        endif()
-    endif()
 
     # The user's guide, in Turkish, and the manual page man shows in a
     # Turkish locale; both manual pages name the guide.
@@ -106,39 +95,3 @@ if(UNIX AND NOT APPLE)
     install(FILES "${zorvik_gz_dir}/zorvik.tr.1.gz"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/tr/man1" RENAME zorvik.1.gz)
 endif()
-
-# ---------------------------------------------------------------- package --
-
-set(CPACK_PACKAGE_NAME "zorvik")
-set(CPACK_PACKAGE_VENDOR "Zorvik Geliştiricileri")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "soroban addition and subtraction trainer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zorvik is a trainer for addition and subtraction on the soroban, the
-Japanese abacus. It works through a list of numbers on a soroban drawn on
-the screen, so that each step can be followed on the beads.
-The interface is in Turkish.")
-set(CPACK_PACKAGE_CONTACT "Zorvik Geliştiricileri <zorvik@zorvik.invalid>")
-set(CPACK_STRIP_FILES ON)
-
-if(UNIX AND NOT APPLE)
-    set(CPACK_GENERATOR "DEB")
-    set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # zorvik_<version>_<arch>.deb
-    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-    set(CPACK_DEBIAN_PACKAGE_SECTION "education")
-    set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-    # dpkg-shlibdeps declares the Qt and C++ libraries the binary links.
-    # What it cannot see: Qt loads its platform plugin at run time (without
-    # one the program cannot open a window), and the program asks for the
-    # Tahoma-compatible face from Wine, or Carlito where a release has no
-    # Wine's fonts, and DejaVu Sans by name.
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "qt6-qpa-plugins, fonts-wine | fonts-crosextra-carlito, fonts-dejavu-core")
-    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-else()
-    set(CPACK_GENERATOR "ZIP")
-endif()
-
-include(CPack)

@@ -131,5 +131,9 @@ else
     tar --exclude='./build*' -cf - . | tar -C "$tree" -xf -
 fi
 
+# The copy has no Git: the builds there take their time from the commit's.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH
+fi
 bind=${ZORVIK_DEBIAN_BIND:-}
 in_root bash -c 'cd "$0" && exec "$@"' "$PWD" "$@"

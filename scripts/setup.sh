@@ -21,6 +21,8 @@ packages=(
     libxcb1-dev qt6-wayland xvfb openbox x11-utils xdotool python3
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio locales
+    debhelper devscripts reprotest diffoscope-minimal faketime
+    sbuild mmdebstrap uidmap autopkgtest
 )
 
 missing=()
@@ -50,5 +52,10 @@ if ! locale -a 2>/dev/null | grep -qx 'tr_TR.utf8'; then
     locale-gen >/dev/null
 fi
 
+# Qt's resource compiler writes each file's time into the program: the last
+# commit's, so that two checkouts of it build the same program.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null); then
+    export SOURCE_DATE_EPOCH
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build

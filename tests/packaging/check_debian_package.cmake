@@ -1,22 +1,26 @@
 # SPDX-FileCopyrightText: 2026 Zorvik Geliştiricileri
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package from the build tree and checks it as a user's
-# system would receive it. One script, several steps, so the package is built
+# Builds the Debian package from the source tree as Debian builds it
+# (scripts/debian-package.sh --here: the source package, then
+# dpkg-buildpackage with its own tests) and checks it as a user's system
+# would receive it. One script, several steps, so the package is built
 # once (the "build" step is a CTest fixture) and each behaviour is its own
 # test:
 #
-#   build     cpack -G DEB, then dpkg -x into a scratch root
+#   build     the source and binary packages, then dpkg -x into a scratch root
 #   files     the program, desktop entry, metainfo, icons, manual pages and
 #             the user's guide are where the desktop and man look for them,
 #             and agree with each other
 #   control   the package's name, version, section and dependencies, and
 #             the changelog's latest entry
 #   validate  desktop-file-validate and appstreamcli accept what was installed
-#   lintian   lintian finds no error and no warning in the package
+#   lintian   lintian finds no error and no warning in the source package
+#             and the binary package
+#   hardening hardening-check finds the program built with every protection
 #
-# cmake -DSTEP=... -DBINARY_DIR=... -DSOURCE_DIR=... -DWORK_DIR=...
-#       [-DCONFIG=...] -DAPPSTREAM_ID=... -P check_debian_package.cmake
+# cmake -DSTEP=... -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=...
+#       -DAPPSTREAM_ID=... -P check_debian_package.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -89,17 +93,14 @@ set(metainfo_file "${root}/usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml")
 
 # ------------------------------------------------------------------ build --
 if(STEP STREQUAL "build")
-    require_tool(shlibdeps dpkg-shlibdeps dpkg-dev)
+    require_tool(buildpackage dpkg-buildpackage dpkg-dev)
+    require_tool(dh dh debhelper)
+    require_tool(bash bash bash)
     file(REMOVE_RECURSE "${WORK_DIR}")
-    file(MAKE_DIRECTORY "${out}" "${root}")
-    set(config_args)
-    if(CONFIG)
-        set(config_args -C "${CONFIG}")
-    endif()
-    # CPack runs the install rules into its own staging area, so this also
-    # proves that `cmake --install` lays the files out as packaged.
-    run("${CMAKE_CPACK_COMMAND}" -G DEB ${config_args}
-        --config "${BINARY_DIR}/CPackConfig.cmake" -B "${out}")
+    file(MAKE_DIRECTORY "${root}")
+    # dh_auto_install runs the install rules, so this also proves that
+    # `cmake --install` lays the files out as packaged.
+    run("${bash}" "${SOURCE_DIR}/scripts/debian-package.sh" --here "${out}" -Jauto)
     find_deb(deb)
     run("${dpkg_deb}" -x "${deb}" "${root}")
     message(STATUS "built and unpacked ${deb}")
@@ -118,7 +119,7 @@ elseif(STEP STREQUAL "files")
             "-rw-r--r-- root/root;./usr/share/icons/hicolor/64x64/apps/zorvik.png"
             "-rw-r--r-- root/root;./usr/share/icons/hicolor/256x256/apps/zorvik.png"
             "-rw-r--r-- root/root;./usr/share/doc/zorvik/copyright"
-            "-rw-r--r-- root/root;./usr/share/doc/zorvik/changelog.gz"
+            "-rw-r--r-- root/root;./usr/share/doc/zorvik/changelog.Debian.gz"
             "-rw-r--r-- root/root;./usr/share/man/man1/zorvik.1.gz"
             "-rw-r--r-- root/root;./usr/share/man/tr/man1/zorvik.1.gz"
             "-rw-r--r-- root/root;./usr/share/doc/zorvik/kullanim.md"
@@ -193,9 +194,15 @@ elseif(STEP STREQUAL "control")
     find_deb(deb)
     run(dpkg --print-architecture)
     string(STRIP "${run_output}" arch)
-    set(version 1.0.0.0)
+    # The package's version is the program's, with the packaging's
+    # revision after it.
+    run("${dpkg_deb}" --field "${deb}" Version)
+    string(STRIP "${run_output}" version)
+    if(NOT version MATCHES "^${VERSION}-[0-9]+$")
+        fail("Version: got '${version}', expected the program's ${VERSION} and a revision")
+    endif()
     foreach(field_value IN ITEMS
-            "Package;zorvik" "Version;${version}" "Section;education"
+            "Package;zorvik" "Section;education"
             "Architecture;${arch}")
         list(GET field_value 0 field)
         list(GET field_value 1 want)
@@ -237,14 +244,14 @@ elseif(STEP STREQUAL "control")
     # the version being installed.
     require_tool(parsechangelog dpkg-parsechangelog dpkg-dev)
     require_tool(gzip gzip gzip)
-    set(changelog "${root}/usr/share/doc/zorvik/changelog.gz")
+    set(changelog "${root}/usr/share/doc/zorvik/changelog.Debian.gz")
     if(NOT EXISTS "${changelog}")
-        fail("package has no changelog.gz")
+        fail("package has no changelog.Debian.gz")
     else()
         execute_process(COMMAND "${gzip}" -dc "${changelog}"
             OUTPUT_FILE "${WORK_DIR}/changelog" RESULT_VARIABLE rc)
         if(NOT rc EQUAL 0)
-            fail("changelog.gz does not decompress")
+            fail("changelog.Debian.gz does not decompress")
         endif()
         run("${parsechangelog}" -l "${WORK_DIR}/changelog" -S Version)
         string(STRIP "${run_output}" got)
@@ -263,19 +270,21 @@ elseif(STEP STREQUAL "validate")
     if(NOT rc EQUAL 0 OR NOT output STREQUAL "")
         fail("desktop-file-validate:\n${output}")
     endif()
+    # AppStream 1.0 (Debian 13) warns that the metainfo links to no web
+    # site; the program has none. AppStream 0.16 (Debian 12) has no such
+    # check and refuses to hear of it.
+    set(overrides)
+    execute_process(COMMAND "${appstreamcli}" --version OUTPUT_VARIABLE as_version)
+    if(as_version MATCHES "version: ([0-9]+)\\." AND CMAKE_MATCH_1 GREATER_EQUAL 1)
+        list(APPEND overrides --override=url-homepage-missing=info)
+    endif()
     # validate-tree also checks that the launchable desktop entry is there.
     foreach(command IN ITEMS "validate;${metainfo_file}" "validate-tree;${root}")
         list(GET command 0 verb)
         list(GET command 1 target)
-        execute_process(COMMAND "${appstreamcli}" ${verb} --pedantic --no-net "${target}"
+        execute_process(COMMAND "${appstreamcli}" ${verb} --pedantic --no-net ${overrides} "${target}"
             RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
-        # Zorvik has no home page yet, and an invented address would send
-        # users nowhere: AppStream 1.0 warns of the missing one (0.16 does
-        # not). That warning alone is accepted; any other warning or error
-        # fails.
-        string(REGEX MATCHALL "(^|\n) *[EW]: [^\n]*" problems "${output}")
-        list(FILTER problems EXCLUDE REGEX "[EW]: [^ ]+: url-homepage-missing$")
-        if(problems OR (NOT rc EQUAL 0 AND NOT output MATCHES "url-homepage-missing"))
+        if(NOT rc EQUAL 0)
             fail("appstreamcli ${verb}:\n${output}")
         endif()
     endforeach()
@@ -283,21 +292,67 @@ elseif(STEP STREQUAL "validate")
 # ---------------------------------------------------------------- lintian --
 elseif(STEP STREQUAL "lintian")
     require_tool(lintian lintian lintian)
-    find_deb(deb)
-    # At its default level lintian shows errors (E:) and warnings (W:) and
-    # leaves out information and pedantic notes. It exits non-zero on an
-    # error tag, but a warning alone exits 0: the tags are read instead.
-    # The tags come on standard output; standard error has lintian's own
-    # remarks (it warns when run as root), kept apart so that they cannot
-    # run into a tag's line.
-    execute_process(COMMAND "${lintian}" "${deb}"
+    file(GLOB changes "${out}/zorvik_*.changes")
+    # The .changes names the source package and the binary packages: lintian
+    # reads them all. Errors (E:) and warnings (W:) fail; the informational
+    # (I:) and pedantic (P:) notes that stay are those listed, with their
+    # reasons, in docs/debian-package.md. lintian exits non-zero on an error
+    # tag, but a warning alone exits 0: the tags are read instead. The tags
+    # come on standard output; standard error has lintian's own remarks (it
+    # warns when run as root), kept apart so that they cannot run into a
+    # tag's line.
+    execute_process(COMMAND "${lintian}" --pedantic -I ${changes}
         RESULT_VARIABLE rc OUTPUT_VARIABLE tags ERROR_VARIABLE remarks)
     if(tags MATCHES "(^|\n)[EW]: ")
         fail("lintian:\n${tags}${remarks}")
     elseif(NOT rc EQUAL 0)
         fail("lintian failed (${rc}):\n${tags}${remarks}")
     else()
-        message(STATUS "lintian ${deb}: clean\n${tags}${remarks}")
+        message(STATUS "lintian ${changes}: no error or warning\n${tags}${remarks}")
+    endif()
+
+# -------------------------------------------------------------- hardening --
+elseif(STEP STREQUAL "hardening")
+    require_tool(hardening_check hardening-check devscripts)
+    # Fortification only replaces calls whose buffer sizes the compiler
+    # knows; the program makes none (its copies are Qt's and the standard
+    # library's, of sizes known at run time), so hardening-check finds only
+    # unprotected functions, built with _FORTIFY_SOURCE or not. The rest
+    # must pass, but for the guard of indirect branches where no program of
+    # this system can have it: the linker marks a program as guarded only
+    # when every object in it is, and the C library's start files of Debian
+    # 12 and 13 are not. A program of one empty function, built with the
+    # guard, tells.
+    set(skip --nofortify)
+    require_tool(cc cc build-essential)
+    require_tool(readelf readelf binutils)
+    file(WRITE "${WORK_DIR}/guard.c" "int main(void) { return 0; }\n")
+    # (Only x86 has this guard: elsewhere the compiler refuses the option.)
+    execute_process(COMMAND "${cc}" -fcf-protection "${WORK_DIR}/guard.c" -o "${WORK_DIR}/guard"
+        RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+    set(notes "")
+    if(rc EQUAL 0)
+        execute_process(COMMAND "${readelf}" -n "${WORK_DIR}/guard" OUTPUT_VARIABLE notes)
+    endif()
+    if(NOT notes MATCHES "x86 feature: IBT, SHSTK")
+        message(STATUS "this system's C start files carry no branch-guard mark")
+        list(APPEND skip --nocfprotection)
+    endif()
+    # Debian 13's hardening-check also asks for arm64's branch protection,
+    # of programs for any architecture.
+    run(dpkg --print-architecture)
+    string(STRIP "${run_output}" arch)
+    execute_process(COMMAND "${hardening_check}" --help
+        OUTPUT_VARIABLE usage ERROR_VARIABLE usage)
+    if(usage MATCHES "--nobranchprotection" AND NOT arch STREQUAL "arm64")
+        list(APPEND skip --nobranchprotection)
+    endif()
+    execute_process(COMMAND "${hardening_check}" ${skip} "${root}/usr/bin/zorvik"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT rc EQUAL 0)
+        fail("hardening-check:\n${output}")
+    else()
+        message(STATUS "${output}")
     endif()
 
 else()

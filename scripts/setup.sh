@@ -34,7 +34,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     # Another apt (a second checkout's set-up) may hold the lock: wait for it.
     apt-get -o DPkg::Lock::Timeout=600 update -qq
-    if ! LC_ALL=C apt-cache policy fonts-wine | grep -q 'Candidate: [0-9]'; then
+    # Read whole before matching: grep -q stops reading at the first match,
+    # and under pipefail apt-cache's broken pipe would read as "none".
+    candidate=$(LC_ALL=C apt-cache policy fonts-wine)
+    if ! grep -q 'Candidate: [0-9]' <<<"$candidate"; then
         echo "== set-up: this release has no fonts-wine; Carlito stands in for Tahoma"
         kept=()
         for package in "${missing[@]}"; do

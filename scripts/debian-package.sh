@@ -26,29 +26,15 @@
 # last commit's, else (a copy without Git) the changelog's latest entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/project.sh
 project=$PWD
 
 die() { echo "debian-package.sh: $*" >&2; exit 1; }
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) \
-        || SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
-fi
-export SOURCE_DATE_EPOCH
+take_commit_time || export SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
 
 version=$(dpkg-parsechangelog -S Version)
 upstream=${version%-*}
-
-# The project's files, as the source package holds them.
-project_files() {
-    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git ls-files -z --cached --others --exclude-standard \
-            | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
-            | tar --null -T - -cf -
-    else
-        tar --exclude='./build*' --exclude='./obj-*' --exclude='./.git' -cf - .
-    fi
-}
 
 # Writes zorvik_VERSION.orig.tar.xz, the .debian.tar.xz and the .dsc into
 # $1, and leaves the unpacked tree in $1/zorvik-UPSTREAM. A checkout's modes

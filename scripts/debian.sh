@@ -28,6 +28,7 @@
 # date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/project.sh
 usage() { echo "usage: $0 13|testing COMMAND [ARGUMENT...]" >&2; exit 2; }
 [ $# -gt 1 ] || usage
 
@@ -123,17 +124,9 @@ cat "$root/etc/debian_version"
 tree=$cache/trees/$(printf '%s' "$PWD" | sha256sum | cut -c1-12)
 mkdir -p "$tree"
 find "$tree" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard \
-        | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
-        | tar --null -T - -cf - | tar -C "$tree" -xf -
-else
-    tar --exclude='./build*' -cf - . | tar -C "$tree" -xf -
-fi
+project_files | tar -C "$tree" -xf -
 
 # The copy has no Git: the builds there take their time from the commit's.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ] && SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null); then
-    export SOURCE_DATE_EPOCH
-fi
+take_commit_time || true
 bind=${ZORVIK_DEBIAN_BIND:-}
 in_root bash -c 'cd "$0" && exec "$@"' "$PWD" "$@"

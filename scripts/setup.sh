@@ -11,6 +11,7 @@
 # it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/project.sh
 
 packages=(
     build-essential cmake ninja-build
@@ -55,10 +56,7 @@ if ! locale -a 2>/dev/null | grep -qx 'tr_TR.utf8'; then
     locale-gen >/dev/null
 fi
 
-# Qt's resource compiler writes each file's time into the program: the last
-# commit's, so that two checkouts of it build the same program.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ] && SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null); then
-    export SOURCE_DATE_EPOCH
-fi
+# Qt's resource compiler writes each file's time into the program.
+take_commit_time || true
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build

@@ -20,6 +20,7 @@
 # sets ZORVIK_WINDOWS_ONLY_SHIPPED to build no test programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/project.sh
 root=$PWD
 
 run_tests=no
@@ -32,7 +33,7 @@ stage() { echo "== windows: $1 done after ${SECONDS}s"; }
 # caller gives one (docs/windows-reproducible.md). Taken before the Debian 13
 # root, whose copy of the tree has no history.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    if SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) && [ -n "$SOURCE_DATE_EPOCH" ]; then
+    if take_commit_time; then
         echo "== windows: SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, the commit's time"
     else
         # A tree without its history, such as an unpacked source archive:
@@ -52,9 +53,6 @@ export SOURCE_DATE_EPOCH
 # project's; elsewhere (a tree unpacked from such an archive) none is made.
 version=$(sed -n 's/^project(zorvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 source_archive=zorvik-$version-kaynak.tar.gz
-is_checkout() {
-    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]
-}
 # make_source_archive OUT: git archive, one top folder zorvik-VERSION/, with
 # the commit's time on every entry and gzip -n leaving out a name and a
 # time: the same tree gives the same bytes. A tree with changes that are
@@ -332,16 +330,12 @@ check_reproducible() {
     # A checkout gives a clone of its commit, with the changes not yet
     # committed laid over it, so that what the build takes from git is made
     # again too; a tree without git (as in the Debian 13 root) a plain copy.
-    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    if is_checkout; then
         git clone -q --no-checkout . "$other/zorvik"
         git -C "$other/zorvik" checkout -q --detach "$(git rev-parse HEAD)"
-        git ls-files -z --cached --others --exclude-standard \
-            | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
-            | tar --null -T - -cf - | tar -C "$other/zorvik" -xmf -
         git ls-files -z --deleted | (cd "$other/zorvik" && xargs -0 -r rm -f --)
-    else
-        tar --exclude='./build*' -cf - . | tar -C "$other/zorvik" -xmf -
     fi
+    project_files | tar -C "$other/zorvik" -xmf -
     [ "$(umask)" != 0077 ] || mask=0002
     [ "${TZ:-}" != "$zone" ] || zone=ZOR+12
     if locale -a 2>/dev/null | grep -x 'tr_TR.utf8' >/dev/null \

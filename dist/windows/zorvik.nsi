@@ -3,11 +3,15 @@
 
 ; The Windows installer of Zorvik: Turkish, per machine under Program Files,
 ; a Start-menu entry, and an uninstaller registered under Programs and
-; Features. Built by dist/windows/CMakeLists.txt, which hands in:
+; Features. Installed over an older version, it first runs that version's
+; uninstaller. Built by dist/windows/installer.cmake, which hands in:
 ;   VERSION_FILE  an .nsh with ZORVIK_NAME, ZORVIK_VERSION, ZORVIK_PUBLISHER
 ;                 and ZORVIK_MENU_NAME, read from the version record and the
 ;                 desktop entry
 ;   SIZE_FILE     an .nsh with ZORVIK_SIZE_KB, the size of what is installed
+;   FILES_FILE    an .nsh with the macros ZORVIK_INSTALL_FILES and
+;                 ZORVIK_REMOVE_FILES, which install and remove the files of
+;                 the stage one by one
 ;   STAGE         the folder with zorvik.exe, the user's guide and the licences
 ;   ICON          the program icon
 ;   OUT_FILE      where the installer goes
@@ -19,6 +23,7 @@ Unicode true
 Target amd64-unicode
 !include /CHARSET=UTF8 "${VERSION_FILE}"
 !include "${SIZE_FILE}"
+!include /CHARSET=UTF8 "${FILES_FILE}"
 !include "MUI2.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${ZORVIK_NAME}"
@@ -26,6 +31,8 @@ Target amd64-unicode
 Name "${ZORVIK_NAME}"
 OutFile "${OUT_FILE}"
 InstallDir "$PROGRAMFILES64\${ZORVIK_NAME}"
+; Over an older version, where that one is.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 ManifestDPIAware true
 SetCompressor /SOLID lzma
@@ -79,12 +86,30 @@ Function .onInit
     SetShellVarContext all
 FunctionEnd
 
+; An installed version (older, or this one again) is removed first by its
+; own uninstaller, which knows what it put there, files this version no
+; longer ships among them, and leaves what the user added. _?= runs it in
+; place and waits for it, where it would otherwise start a copy of itself
+; and return at once; in place it cannot delete itself, so that is left
+; here. Its entry and Start-menu folder go with it: one of each is written
+; again below, wherever the user now installs.
+Function RemovePrevious
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    StrCmp $0 "" done
+    IfFileExists "$0\kaldir.exe" 0 done
+    DetailPrint "Önceki sürüm kaldırılıyor: $0"
+    ExecWait '"$0\kaldir.exe" /S _?=$0' $1
+    StrCmp $1 0 +2
+        DetailPrint "Önceki sürümün kaldırıcısı başarısız oldu ($1)."
+    Delete "$0\kaldir.exe"
+    RMDir "$0"
+  done:
+FunctionEnd
+
 Section
-    SetOutPath "$INSTDIR"
-    File "${STAGE}\zorvik.exe"
-    File "${STAGE}\kullanim.html"
-    SetOutPath "$INSTDIR\lisanslar"
-    File "${STAGE}\lisanslar\*.txt"
+    Call RemovePrevious
+    !insertmacro ZORVIK_INSTALL_FILES
+    ; The links' working folder.
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\kaldir.exe"
 
@@ -115,10 +140,9 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${ZORVIK_MENU_NAME}\${ZORVIK_MENU_NAME}.lnk"
     Delete "$SMPROGRAMS\${ZORVIK_MENU_NAME}\Kullanım Kılavuzu.lnk"
     RMDir "$SMPROGRAMS\${ZORVIK_MENU_NAME}"
-    Delete "$INSTDIR\zorvik.exe"
-    Delete "$INSTDIR\kullanim.html"
-    Delete "$INSTDIR\lisanslar\*.txt"
-    RMDir "$INSTDIR\lisanslar"
+    ; File by file, and folders only once empty: a file the user put here
+    ; stays, and so does its folder.
+    !insertmacro ZORVIK_REMOVE_FILES
     Delete "$INSTDIR\kaldir.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -15,12 +15,14 @@
     wine.py program PREFIX ZORVIK.EXE BUILD_DIR
         Runs the real program on a private Xvfb with openbox and checks it
         from outside, as desktop_test.py does for the Linux program.
-    wine.py installer PREFIX ZORVIK.EXE BUILD_DIR WININFO.EXE
+    wine.py installer PREFIX ZORVIK.EXE BUILD_DIR WININFO.EXE CMAKE
         Starts the installer in a fresh prefix of its own and reads its
         first page, the licence, then leaves it; installs it silently,
         finds the licences beside the program as in the zip, starts the
         installed program, reads the Start-menu link and the uninstall
-        entry, uninstalls silently and finds nothing left.
+        entry, uninstalls silently and finds nothing left. Then installs
+        it over an older version that CMAKE makes with the build's own
+        script, silently and through its pages, and uninstalls it again.
 
 Prints "SKIPPED: ..." and exits 0 only when Wine or Xvfb is not installed.
 """
@@ -406,21 +408,34 @@ def reg_string(text):
                   and len(m.group(1)) > 1 else m.group(1), text)
 
 
-def registry_values(prefix, key):
-    """The string values of an HKLM key as Wine stores them (system.reg);
-    None when the key is missing."""
+def registry_keys(prefix):
+    """{key: {name: value}}: the string values of every HKLM key as Wine
+    stores them (system.reg)."""
     with open(os.path.join(prefix, "system.reg"), encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
-    values, inside = None, False
+    keys, values = {}, None
     for line in lines:
         if line.startswith("["):
-            inside = reg_string(line[1:line.index("]")]).lower() == key.lower()
-            if inside:
-                values = {}
-        elif inside and line.startswith('"') and '"="' in line:
+            values = keys.setdefault(reg_string(line[1:line.index("]")]), {})
+        elif values is not None and line.startswith('"') and '"="' in line:
             name, value = line[1:].split('"="', 1)
             values[reg_string(name)] = reg_string(value[:-1])
-    return values
+    return keys
+
+
+def registry_values(prefix, key):
+    """The string values of an HKLM key; None when the key is missing."""
+    return next((values for name, values in registry_keys(prefix).items()
+                 if name.lower() == key.lower()), None)
+
+
+def our_uninstall_entries(prefix):
+    """Every entry of installed programs, in the 64-bit and the 32-bit view,
+    that names Zorvik: {key: values}."""
+    return {key: values for key, values in registry_keys(prefix).items()
+            if re.fullmatch(r"software\\(wow6432node\\)?microsoft\\windows\\currentversion"
+                            r"\\uninstall\\[^\\]+", key.lower())
+            and "zorvik" in (key + values.get("DisplayName", "")).lower()}
 
 
 def version_record(source_root):
@@ -532,10 +547,8 @@ def check_licence_files(folder, build_dir):
     print(f"  lisanslar: {', '.join(n for n, _ in LICENCE_FILES)} installed as in the zip")
 
 
-def check_installer(build_dir, wininfo):
-    made = glob.glob(os.path.join(build_dir, "zorvik-*-kurulum.exe"))
-    if len(made) != 1:
-        raise Failure(f"expected one installer in {build_dir}, found {made}")
+def check_installer(build_dir, wininfo, cmake):
+    made = [made_installer(build_dir)]
     # The portable zip carries what the installer installs, the guide beside
     # the program.
     zips = glob.glob(os.path.join(build_dir, "zorvik-*-win64.zip"))
@@ -548,8 +561,10 @@ def check_installer(build_dir, wininfo):
             raise Failure(f"the zip lacks {name}; it holds {sorted(names)}")
     record = version_record(SOURCE_ROOT)
     prefix = tempfile.mkdtemp(prefix="zorvik-install-")
+    work = tempfile.mkdtemp(prefix="zorvik-older-")
     server = XServer((1280, 1024))
     try:
+        older = make_older_installer(build_dir, cmake, work)
         make_prefix(prefix)
         check_licence_page(prefix, server, made[0], wininfo)
         env = wine_env(prefix, server.display)
@@ -606,10 +621,227 @@ def check_installer(build_dir, wininfo):
         if left:
             raise Failure(f"left behind after the uninstall: {left}")
         print("  uninstalled: nothing left")
+
+        for how, where, users_files in UPGRADES:
+            check_upgrade(prefix, server, build_dir, wininfo, older, how, where, users_files)
     finally:
         server.close()
         subprocess.run(["wineserver", "-k"], env=wine_env(prefix), check=False)
         shutil.rmtree(prefix, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
+
+# ----------------------------------------------------------------- upgrade --
+
+# An older version of the installer, made by the build's own script with
+# another version number and a stage of its own: its guide's bytes differ,
+# and it ships a file, in a folder of its own, that this version does not.
+OLDER_VERSION = "0.9.0.0"
+DROPPED = os.path.join("ornekler", "toplama.txt")
+# The Windows path of each way an install over the older one is made, where
+# the older one is, and the files the user put into its folder in between.
+DEFAULT_FOLDER = r"C:\Program Files\Zorvik"
+UPGRADES = [
+    ("silently (/S)", DEFAULT_FOLDER, []),
+    ("silently (/S)", r"C:\Programlar\Zorvik", []),
+    ("through its pages", r"C:\Programlar\Zorvik",
+     ["notlarım.txt", os.path.join("lisanslar", "okunacak.txt")]),
+]
+
+
+def make_older_installer(build_dir, cmake, work):
+    """The older installer, made as the build makes its own
+    (dist/windows/installer.cmake), from the zip's files."""
+    record = version_record(SOURCE_ROOT)
+    if [int(n) for n in OLDER_VERSION.split(".")] >= \
+            [int(n) for n in record["ProductVersion"].split(".")]:
+        raise Failure(f"{OLDER_VERSION} is not older than {record['ProductVersion']}")
+    dist = os.path.join(build_dir, "dist", "windows")
+    (packed,) = glob.glob(os.path.join(build_dir, "zorvik-*-win64.zip"))
+    with zipfile.ZipFile(packed) as z:
+        z.extractall(work)
+    stage = os.path.join(work, "Zorvik")
+    with open(os.path.join(stage, "kullanim.html"), "ab") as f:
+        f.write(f"<!-- {OLDER_VERSION} -->\n".encode())
+    os.makedirs(os.path.dirname(os.path.join(stage, DROPPED)))
+    with open(os.path.join(stage, DROPPED), "w", encoding="utf-8") as f:
+        f.write("3 + 4 = 7\n")
+    with open(os.path.join(dist, "version.nsh"), encoding="utf-8") as f:
+        defines, found = re.subn(r'(!define ZORVIK_VERSION )"[^"]*"',
+                                 rf'\1"{OLDER_VERSION}"', f.read())
+    if found != 1:
+        raise Failure(f"{dist}/version.nsh defines no ZORVIK_VERSION")
+    with open(os.path.join(work, "version.nsh"), "w", encoding="utf-8") as f:
+        f.write(defines)
+    out = os.path.join(work, f"zorvik-{OLDER_VERSION}-win64-kurulum.exe")
+    done = subprocess.run([cmake, f"-DSTAGE={stage}", f"-DVERSION_FILE={work}/version.nsh",
+                           f"-DOUT_FILE={out}", f"-DWORK={work}",
+                           "-P", os.path.join(dist, "make-installer.cmake")],
+                          capture_output=True, text=True, timeout=300)
+    if done.returncode != 0:
+        raise Failure(f"the older installer was not made: {done.stdout}{done.stderr}")
+    return out
+
+
+def install_silently(env, installer, *options):
+    done = subprocess.run(["wine", installer, "/S", *options], env=env, timeout=300,
+                          capture_output=True)
+    wineserver_wait(env)
+    if done.returncode != 0:
+        raise Failure(f"the silent install of {os.path.basename(installer)} "
+                      f"ended with {done.returncode}")
+
+
+def install_with_pages(prefix, server, installer, wininfo, folder):
+    """Enter on each page, as a user goes on: "İleri" on the licence,
+    "Kur" on the folder page, which has to propose where the older version
+    is, "Bitir" on the last."""
+    env = wine_env(prefix, server.display)
+    started = server.start(["wine", installer], env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+    server.shown_window(SETUP_TITLE)
+    for page, control, button in (("licence", 1000, "İ&leri"), ("folder", 1019, "&Kur"),
+                                  ("last", 1201, "&Bitir")):
+        seen = {}
+
+        def probe():
+            seen.clear()
+            seen.update(control_texts(prefix, server, wininfo, SETUP_TITLE))
+            return control in seen and button in seen.get(1, ("", ""))[1]
+        try:
+            wait_for(f"the installer's {page} page", probe)
+        except Failure as failure:
+            raise Failure(f"{failure}; the page's controls say {seen}")
+        # The page writes a folder taken from the registry with a backslash
+        # at its end; the installer takes it without.
+        if page == "folder" and seen[control][1].rstrip("\\") != folder:
+            raise Failure(f"the folder page proposes {seen[control][1]}, not where the "
+                          f"older version is, {folder}")
+        server.xdotool("key", "Return")
+    try:
+        started.wait(60)
+    except subprocess.TimeoutExpired:
+        raise Failure("the installer did not end within 60 s of \"Bitir\"")
+    # "Bitir" may start the program.
+    subprocess.run(["wineserver", "-k"], env=env, check=False)
+
+
+def unix_path(prefix, windows):
+    return os.path.join(prefix, "drive_c", *windows[3:].split("\\"))
+
+
+def ours_in_start_menu(prefix):
+    """Every folder and link of every Start menu (all users' and each
+    user's) that names Zorvik or points into a Zorvik folder."""
+    drive = os.path.join(prefix, "drive_c")
+    roots = [os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu")]
+    roots += glob.glob(os.path.join(drive, "users", "*", "AppData", "Roaming", "Microsoft",
+                                    "Windows", "Start Menu"))
+    found = set()
+    for root in roots:
+        for at, folders, files in os.walk(root):
+            for name in folders + files:
+                path = os.path.join(at, name)
+                if "zorvik" in name.lower():
+                    found.add(path)
+                elif name.lower().endswith(".lnk"):
+                    with open(path, "rb") as f:
+                        if b"zorvik" in f.read().lower():
+                            found.add(path)
+    return found
+
+
+def installed_files(folder):
+    """The files under a folder, as paths relative to it."""
+    return {os.path.relpath(os.path.join(at, name), folder)
+            for at, _, names in os.walk(folder) for name in names}
+
+
+def check_upgrade(prefix, server, build_dir, wininfo, older, how, where, users_files):
+    """The older version, the user's files in its folder, this version over
+    it; then the uninstall, which leaves the user's files alone."""
+    record = version_record(SOURCE_ROOT)
+    env = wine_env(prefix, server.display)
+    folder = unix_path(prefix, where)
+    start = time.monotonic()
+    # /D= takes no quotes, so a folder with a space is the default one.
+    install_silently(env, older, *([] if where == DEFAULT_FOLDER else [f"/D={where}"]))
+    entry = registry_values(prefix, UNINSTALL_KEY) or {}
+    if entry.get("DisplayVersion") != OLDER_VERSION or \
+            not os.path.exists(os.path.join(folder, DROPPED)):
+        raise Failure(f"the older installer did not install {OLDER_VERSION} with "
+                      f"{DROPPED} in {where}: the entry says {entry}")
+    for name in users_files:
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write("kullanıcının dosyası\n")
+    if how.startswith("silently"):
+        install_silently(env, made_installer(build_dir))
+    else:
+        install_with_pages(prefix, server, made_installer(build_dir), wininfo, where)
+
+    entries = our_uninstall_entries(prefix)
+    if list(entries) != [UNINSTALL_KEY]:
+        raise Failure(f"installed programs list {sorted(entries)} for Zorvik, "
+                      f"not {UNINSTALL_KEY} alone")
+    entry = entries[UNINSTALL_KEY]
+    expected = {"DisplayVersion": record["ProductVersion"], "InstallLocation": where,
+                "UninstallString": f'"{where}\\kaldir.exe"'}
+    for name, value in expected.items():
+        if entry.get(name) != value:
+            raise Failure(f"after the upgrade the entry's {name} is {entry.get(name)!r}, "
+                          f"expected {value!r}")
+    menu = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows",
+                        "Start Menu", "Programs", "Zorvik")
+    links = {menu, os.path.join(menu, "Zorvik.lnk"), os.path.join(menu, "Kullanım Kılavuzu.lnk")}
+    in_menus = ours_in_start_menu(prefix)
+    if in_menus != links:
+        raise Failure(f"the Start menus hold {sorted(in_menus)}, expected one folder "
+                      f"with {sorted(links)}")
+    (packed,) = glob.glob(os.path.join(build_dir, "zorvik-*-win64.zip"))
+    with zipfile.ZipFile(packed) as z:
+        shipped = {os.path.join(*name.split("/")[1:]): z.read(name)
+                   for name in z.namelist() if not name.endswith("/")}
+    files = installed_files(folder)
+    if os.path.exists(os.path.join(folder, DROPPED)) or \
+            os.path.exists(os.path.dirname(os.path.join(folder, DROPPED))):
+        raise Failure(f"{DROPPED}, which only the older version ships, is still there")
+    if files != set(shipped) | {"kaldir.exe"} | set(users_files):
+        raise Failure(f"after the upgrade {where} holds {sorted(files)}")
+    for name, data in shipped.items():
+        with open(os.path.join(folder, name), "rb") as f:
+            if f.read() != data:
+                raise Failure(f"after the upgrade {name} is not this version's")
+    if where != DEFAULT_FOLDER and os.path.exists(unix_path(prefix, DEFAULT_FOLDER)):
+        raise Failure(f"the upgrade installed into {DEFAULT_FOLDER} too")
+    print(f"  over {OLDER_VERSION} in {where}, {how}: one entry of installed programs "
+          f"({record['ProductVersion']}), one Start-menu folder, this version's "
+          f"{len(shipped)} files, {DROPPED} gone"
+          + (f", the user's {', '.join(users_files)} kept" if users_files else ""))
+
+    subprocess.run(["wine", where + "\\kaldir.exe", "/S"], env=env, timeout=300,
+                   capture_output=True)
+    wineserver_wait(env)
+    left = sorted(installed_files(folder)) if os.path.exists(folder) else []
+    if left != sorted(users_files):
+        raise Failure(f"after the uninstall {where} holds {left}, expected "
+                      f"{sorted(users_files) or 'nothing'}")
+    if not users_files and os.path.exists(folder):
+        raise Failure(f"the uninstall left the empty folder {where}")
+    if ours_in_start_menu(prefix) or our_uninstall_entries(prefix):
+        raise Failure(f"left behind after the uninstall: {sorted(ours_in_start_menu(prefix))} "
+                      f"{sorted(our_uninstall_entries(prefix))}")
+    print("  uninstalled: " + (f"{where} stays with the user's files alone"
+                               if users_files else "nothing left")
+          + f" ({time.monotonic() - start:.0f} s)")
+    if users_files:
+        shutil.rmtree(folder)
+
+
+def made_installer(build_dir):
+    made = glob.glob(os.path.join(build_dir, "zorvik-*-kurulum.exe"))
+    if len(made) != 1:
+        raise Failure(f"expected one installer in {build_dir}, found {made}")
+    return made[0]
+
 
 
 def checked(body, *args):
@@ -637,4 +869,4 @@ if __name__ == "__main__":
     if command == "program":
         sys.exit(checked(check_program, os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[5]))
     if command == "installer":
-        sys.exit(checked(check_installer, sys.argv[4], sys.argv[5]))
+        sys.exit(checked(check_installer, sys.argv[4], sys.argv[5], sys.argv[6]))

@@ -637,9 +637,9 @@ def check_installer(build_dir, wininfo, cmake):
 # and it ships a file, in a folder of its own, that this version does not.
 OLDER_VERSION = "0.9.0.0"
 DROPPED = os.path.join("ornekler", "toplama.txt")
-# The Windows path of each way an install over the older one is made, where
-# the older one is, and the files the user put into its folder in between.
 DEFAULT_FOLDER = r"C:\Program Files\Zorvik"
+# Each install over the older one: how this version is installed, the
+# folder the older one is in, and the files the user put there in between.
 UPGRADES = [
     ("silently (/S)", DEFAULT_FOLDER, []),
     ("silently (/S)", r"C:\Programlar\Zorvik", []),
@@ -804,8 +804,10 @@ def check_upgrade(prefix, server, build_dir, wininfo, older, how, where, users_f
     if os.path.exists(os.path.join(folder, DROPPED)) or \
             os.path.exists(os.path.dirname(os.path.join(folder, DROPPED))):
         raise Failure(f"{DROPPED}, which only the older version ships, is still there")
-    if files != set(shipped) | {"kaldir.exe"} | set(users_files):
-        raise Failure(f"after the upgrade {where} holds {sorted(files)}")
+    expected = set(shipped) | {"kaldir.exe"} | set(users_files)
+    if files != expected:
+        raise Failure(f"after the upgrade {where} lacks {sorted(expected - files)} and "
+                      f"holds {sorted(files - expected)} besides")
     for name, data in shipped.items():
         with open(os.path.join(folder, name), "rb") as f:
             if f.read() != data:

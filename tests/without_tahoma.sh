@@ -23,9 +23,17 @@ cannot() {
 
 if [ "${1:-}" != --hidden ]; then
     if [ -d "$fonts" ]; then
-        unshare --mount --propagation private true 2>/dev/null \
+        # In a chroot (the Debian roots) / is no mount point and its
+        # propagation cannot be changed; where no mount is shared (the
+        # roots' own namespace is private), none can reach the system anyway.
+        propagation=private
+        if ! unshare --mount --propagation private true 2>/dev/null; then
+            grep -q ' shared:' /proc/self/mountinfo \
+                || propagation=unchanged
+        fi
+        unshare --mount --propagation $propagation true 2>/dev/null \
             || cannot "no right to make a mount namespace (unshare --mount)"
-        exec unshare --mount --propagation private -- sh "$0" --hidden "$@"
+        exec unshare --mount --propagation $propagation -- sh "$0" --hidden "$@"
     fi
     # A system without the folder lacks Wine's Tahoma already.
     set -- --hidden "$@"

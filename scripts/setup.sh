@@ -17,7 +17,7 @@ packages=(
     build-essential cmake ninja-build
     clang libclang-rt-dev
     qt6-base-dev qt6-qpa-plugins
-    fonts-wine fonts-crosextra-carlito fonts-dejavu-core
+    fonts-wine fonts-crosextra-carlito fonts-dejavu-core fontconfig
     binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian reuse
     libxcb1-dev qt6-wayland xvfb openbox x11-utils xdotool python3
     dbus at-spi2-core python3-pyatspi

@@ -21,6 +21,8 @@
 #include <QStyleOptionSpinBox>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -36,6 +38,32 @@ int g_seedsTaken = 0;
 std::uint32_t seedInTurn()
 {
     return kSeedsInTurn[g_seedsTaken++ % 2];
+}
+
+// The low 32 bits of the monotonic counter the program seeds from, in its
+// own ticks, which are finer than a millisecond on every system the program
+// is built for.
+std::uint32_t counterNow()
+{
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Whether some seed from..to (wrapping past 2^32 - 1) draws these lines from
+// start..end, one number a line.
+bool drawnFromASeedBetween(std::uint32_t from, std::uint32_t to, const QStringList &lines,
+                           std::int32_t start, std::int32_t end)
+{
+    for (std::uint32_t seed = from;; ++seed) {
+        zorvik::RandomGenerator generator;
+        generator.seed(seed);
+        const auto drawn = [&](const QString &line) {
+            return QString::number(generator.between(start, end)) == line;
+        };
+        if (std::all_of(lines.begin(), lines.end(), drawn))
+            return true;
+        if (seed == to)
+            return false;
+    }
 }
 
 TTextSpinBox *box(const WindowFixture &f, const QString &name)
@@ -487,34 +515,41 @@ void TestExercise::baslat_data()
     // The exercise the first seed in turn gives, worked out from the
     // generator's recurrence outside the program; empty where not pinned down.
     QTest::addColumn<QString>("firstExercise");
+    // No seed source installed: the program seeds from the clock.
+    QTest::addColumn<bool>("ownSeed");
     const QString fromSeed4242 = QStringLiteral("23\n97\n");
     QTest::newRow("start values") << "2" << "1" << "200" << "button" << 2 << 1ll << 199ll << false
-                                  << fromSeed4242;
+                                  << fromSeed4242 << false;
     QTest::newRow("start values, Space") << "2" << "1" << "200" << "space" << 2 << 1ll << 199ll << false
-                                         << fromSeed4242;
+                                         << fromSeed4242 << false;
     QTest::newRow("start values, direct") << "2" << "1" << "200" << "direct" << 2 << 1ll << 199ll << false
-                                          << fromSeed4242;
-    QTest::newRow("equal bounds") << "3" << "7" << "7" << "button" << 3 << 7ll << 7ll << false << QString();
+                                          << fromSeed4242 << false;
+    QTest::newRow("equal bounds") << "3" << "7" << "7" << "button" << 3 << 7ll << 7ll << false << QString()
+                                  << false;
     QTest::newRow("negative range") << "100" << "-10" << "10" << "button" << 100 << -10ll << 9ll << true
-                                    << QString();
+                                    << QString() << false;
     QTest::newRow("count 100") << "100" << "1" << "200" << "button" << 100 << 1ll << 199ll << false
-                               << QString();
+                               << QString() << false;
     QTest::newRow("full 32-bit range") << "100" << "-2147483648" << "2147483647" << "button" << 100
-                                       << kMin32 << kMax32 - 1 << true << QString();
+                                       << kMin32 << kMax32 - 1 << true << QString() << false;
     QTest::newRow("full range reversed, direct") << "100" << "2147483647" << "-2147483648" << "direct"
-                                                 << 100 << kMin32 << kMax32 - 1 << true << QString();
+                                                 << 100 << kMin32 << kMax32 - 1 << true << QString()
+                                                 << false;
     QTest::newRow("reversed, direct") << "100" << "10" << "5" << "direct" << 100 << 5ll << 9ll << false
-                                      << QString();
+                                      << QString() << false;
     QTest::newRow("reversed, Space") << "100" << "10" << "5" << "space" << 100 << 5ll << 9ll << false
-                                     << QString();
+                                     << QString() << false;
     QTest::newRow("reversed by one, direct") << "20" << "5" << "4" << "direct" << 20 << 4ll << 4ll << false
-                                             << QString();
+                                             << QString() << false;
     QTest::newRow("hexadecimal settings") << "$A" << "$10" << "x20" << "button" << 10 << 16ll << 31ll
-                                          << false << QString();
+                                          << false << QString() << false;
+    // A hundred numbers of 199: two lists alike by chance are out of reach.
+    QTest::newRow("the program's own seed") << "100" << "1" << "200" << "button" << 100 << 1ll << 199ll
+                                            << false << QString() << true;
     QTest::newRow("count 0 draws nothing") << "0" << "1" << "200" << "direct" << 0 << 0ll << 0ll << false
-                                           << QString();
+                                           << QString() << false;
     QTest::newRow("negative count draws nothing") << "-3" << "1" << "200" << "direct" << 0 << 0ll << 0ll
-                                                  << false << QString();
+                                                  << false << QString() << false;
 }
 
 void TestExercise::baslat()
@@ -528,8 +563,10 @@ void TestExercise::baslat()
     QFETCH(qint64, highest);
     QFETCH(bool, someNegative);
     QFETCH(QString, firstExercise);
+    QFETCH(bool, ownSeed);
     g_seedsTaken = 0;
-    const zorvik::SeedSource previous = zorvik::installSeedSource(seedInTurn);
+    const zorvik::SeedSource previous
+        = zorvik::installSeedSource(ownSeed ? nullptr : seedInTurn);
     const auto restore = qScopeGuard([previous] { zorvik::installSeedSource(previous); });
     WindowFixture f;
     f->sToplanacakSayi->setText(count);
@@ -544,19 +581,33 @@ void TestExercise::baslat()
     for (int round = 0; round < 10; ++round) {
         f->ToplamiYaz(187);
         focusOn(via == QLatin1String("space") ? static_cast<QWidget *>(f->tFocus) : f->btSifirla);
+        const std::uint32_t before = counterNow();
         if (via == QLatin1String("button"))
             f->btBaslat->click();
         else if (via == QLatin1String("space"))
             press(f.window.get(), QStringLiteral("Space"));
         else
             f->Baslat();
+        const std::uint32_t after = counterNow();
         verifyExercise(*f.window, lines, lowest, highest);
         verifyListAtStart(*f.window);
-        QCOMPARE(g_seedsTaken, round + 1);
         exercises.append(f->lSayilar->toPlainText());
-        // The seed alone decides the exercise, whatever the start before drew.
-        if (round >= 2)
-            QCOMPARE(exercises.at(round), exercises.at(round - 2));
+        if (ownSeed) {
+            // Each start a moment after the one before draws afresh, from
+            // the clock as it stood during the press.
+            if (round >= 1)
+                QVERIFY2(exercises.at(round) != exercises.at(round - 1), "the same list again");
+            QVERIFY2(drawnFromASeedBetween(before, after, exercises.at(round).chopped(1).split('\n'),
+                                           f->sBaslangic->value(), f->sBitis->value()),
+                     qPrintable(QStringLiteral("no clock reading from %1 to %2 draws this list")
+                                    .arg(before).arg(after)));
+        } else {
+            QCOMPARE(g_seedsTaken, round + 1);
+            // The seed alone decides the exercise, whatever the start before
+            // drew.
+            if (round >= 2)
+                QCOMPARE(exercises.at(round), exercises.at(round - 2));
+        }
         if (QTest::currentTestFailed())
             return;
         negativeSeen = negativeSeen || f->lSayilar->toPlainText().startsWith(QLatin1Char('-'))

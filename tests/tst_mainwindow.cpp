@@ -108,6 +108,67 @@ QColor pixel(const QImage &image, QPoint at)
     return QColor(image.pixel(at));
 }
 
+// The face a family's text is drawn in: the family where it is installed,
+// else its stand-in (Tahoma lacks only where Wine's faces are missing).
+QString drawnFace(const QString &family)
+{
+    if (QFontDatabase::families().contains(family))
+        return family;
+    return family == QLatin1String("Tahoma") ? QStringLiteral("Carlito")
+                                             : QStringLiteral("DejaVu Sans");
+}
+
+// What of a label's caption the screen does not show: the caption as a label
+// of the test's own draws it, with room to spare, must be on the screen at
+// the label's place pixel for pixel, and its ink within room (from the
+// label's corner; a height of 0: any). Empty where it all is.
+QString captionNotOnScreen(const TfrmMain &window, const QLabel *label, QSize room)
+{
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QPoint at = label->mapTo(&window, QPoint(0, 0));
+    // The label lies on one fill; its corner is above the ink.
+    const QRgb background = shot.pixel(at);
+
+    QLabel alone(label->text());
+    alone.setFont(label->font());
+    alone.setPalette(label->palette());
+    alone.setAlignment(label->alignment());
+    alone.setWordWrap(label->wordWrap());
+    // A wrapped caption takes its lines from its width; any other may run on.
+    alone.resize(label->wordWrap() ? label->width() : label->width() + 200, label->height());
+    QImage drawn(alone.size(), QImage::Format_RGB32);
+    drawn.fill(background);
+    alone.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    QRect ink;
+    int inked = 0;
+    int missing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb want = drawn.pixel(x, y);
+            if (want == background)
+                continue;
+            ink |= QRect(x, y, 1, 1);
+            ++inked;
+            const QPoint on = at + QPoint(x, y);
+            if (!shot.rect().contains(on) || shot.pixel(on) != want)
+                ++missing;
+        }
+    }
+    if (ink.isEmpty())
+        return QStringLiteral("no ink drawn");
+    QString faults;
+    if (missing > 0)
+        faults += QStringLiteral("%1 of its %2 ink pixels are not on the screen; ")
+                      .arg(missing).arg(inked);
+    if (ink.right() >= room.width() || (room.height() > 0 && ink.bottom() >= room.height()))
+        faults += QStringLiteral("its ink reaches %1,%2, the room %3x%4; ")
+                      .arg(ink.right()).arg(ink.bottom()).arg(room.width()).arg(room.height());
+    return faults.isEmpty() ? QString()
+                            : faults + QStringLiteral("in ") + QFontInfo(label->font()).family();
+}
+
 // The centring rule of the first show: the outer rectangle in the middle of
 // the desktop, each division rounding toward zero, never left of or above
 // the desktop's corner.
@@ -563,6 +624,12 @@ void TestMainWindow::controlUsesItsFontAndColour()
              qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
+    // The face it is drawn in, as the font engine finds it.
+    QCOMPARE(QFontInfo(font).family(), drawnFace(family));
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    QVERIFY2(raw.familyName().compare(drawnFace(family), Qt::CaseInsensitive) == 0,
+             qPrintable(raw.familyName()));
     if (colour.isValid())
         QCOMPARE(widget->palette().color(QPalette::ColorRole(role)), colour);
 }
@@ -669,6 +736,14 @@ void TestMainWindow::captionFitsItsControl()
         QVERIFY2(height <= room.height(),
                  qPrintable(QStringLiteral("%1 pixels high in %2, the room %3")
                                 .arg(height).arg(QFontInfo(font).family()).arg(room.height())));
+    }
+    // And so the screen shows it, where a control beside a label covers
+    // what runs into it.
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (label && family.isEmpty() && Measure(measure) != Measure::Digits) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(captionNotOnScreen(window, label, room), QString());
     }
 }
 

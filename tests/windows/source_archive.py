@@ -139,7 +139,9 @@ def check_project_archive(build_dir, source_root):
     if not when.isdigit() or when != os.environ.get("SOURCE_DATE_EPOCH", when):
         raise Failure(f"the archive's {TIME_FILE} says {when!r}, the build's time is "
                       f"{os.environ.get('SOURCE_DATE_EPOCH')}")
-    names = [m.name for m in members]
+    # Each folder's entries in the order of their names, a folder's own
+    # right after it.
+    names = [m.name.split("/") for m in members]
     if names != sorted(names):
         raise Failure("the archive's entries are not in the order of their names")
     for member in members:

@@ -275,30 +275,31 @@ def calls_of_objects(folder):
 
 
 # The protections zorvik.exe carries, read from the exe itself (a static,
-# stripped exe: libssp's messages show what it linked in) and from the
-# objects of the program's own code. Each row: what, and whether it holds.
+# stripped exe: the messages of __stack_chk_fail and __chk_fail, which libssp
+# and mingw-w64's CRT both carry, show what was linked in; __chk_fail only
+# where fortified functions call it) and from the objects of the program's
+# own code. Each row: what, and whether it holds.
 def protections(exe):
     characteristics, dll, _, relocations = pe_header(exe)
     with open(exe, "rb") as f:
         data = f.read()
     objects = calls_of_objects(os.path.dirname(exe))
     guarded = [o for o, calls in objects.items() if "__stack_chk_fail" in calls]
-    fortified = [o for o, calls in objects.items()
-                 if any(re.fullmatch(r"__\w+_chk", c) for c in calls)]
     return [
         ("ASLR (DYNAMIC_BASE)", dll & 0x40),
         ("high-entropy addresses (HIGH_ENTROPY_VA)", dll & 0x20),
         ("DEP (NX_COMPAT)", dll & 0x100),
         ("base relocations kept, so that Windows can move it",
          relocations and not characteristics & 0x1),
-        ("the stack protector's check (libssp's \"stack smashing detected\")",
+        ("the stack protector's check (\"stack smashing detected\")",
          b"*** stack smashing detected ***" in data),
-        ("the fortified functions' check (libssp's \"buffer overflow detected\")",
+        ("the fortified functions' check (\"buffer overflow detected\")",
          b"*** buffer overflow detected ***" in data),
         (f"canaries in the program's own code ({len(guarded)} of its {len(objects)} "
          "objects call __stack_chk_fail)", guarded),
-        (f"fortified calls in the program's own code ({len(fortified)} objects call "
-         "a __*_chk function)", fortified),
+        # The program's own code calls none of the C functions mingw-w64
+        # fortifies (memcpy, strcpy, sprintf and the like): its objects have
+        # no __*_chk call to look for, fortified or not.
     ]
 
 

@@ -55,10 +55,11 @@ if [ "$release" != trixie ]; then
     mkdir -p "$cache" build-windows
     args=("$@")
     [ $mode != verify ] || args=(--verify "$verify_dir")
-    ZORVIK_DEBIAN_BIND="$cache $root/build-windows${verify_dir:+ $verify_dir}" \
+    reuse=${ZORVIK_WINDOWS_VERIFY_CACHE:+$(mkdir -p "$ZORVIK_WINDOWS_VERIFY_CACHE" && cd "$ZORVIK_WINDOWS_VERIFY_CACHE" && pwd -P)}
+    ZORVIK_DEBIAN_BIND="$cache $root/build-windows${verify_dir:+ $verify_dir}${reuse:+ $reuse}" \
         exec bash scripts/debian.sh 13 env ZORVIK_WINDOWS_CACHE="$cache" \
             ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
-            ${ZORVIK_WINDOWS_VERIFY_CACHE:+ZORVIK_WINDOWS_VERIFY_CACHE="$ZORVIK_WINDOWS_VERIFY_CACHE"} \
+            ${reuse:+ZORVIK_WINDOWS_VERIFY_CACHE="$reuse"} \
             bash scripts/windows.sh "${args[@]}"
 fi
 

@@ -59,6 +59,15 @@ build_qt() {
             patch -d "$qt_dir/source" -p1 < "dist/windows/patches/$patch"
         done
         mkdir -p "$qt_dir/build"
+    fi
+    # Qt's rcc writes SOURCE_DATE_EPOCH into the resources Qt builds into
+    # its libraries: for the Qt it is the time of its own source (the date
+    # of Debian's last changelog entry), not the program's, so that the same
+    # key is the same Qt whichever commit of the program first builds it.
+    local SOURCE_DATE_EPOCH
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$qt_dir/source/debian/changelog" -STimestamp)
+    export SOURCE_DATE_EPOCH
+    if [ ! -f "$qt_dir/configured" ]; then
         (cd "$qt_dir/build" &&
             "$qt_dir/source/configure" -prefix "$qt_prefix" "${qt_configure_options[@]}" -- \
                 -G Ninja \

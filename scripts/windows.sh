@@ -25,6 +25,7 @@
 # (and DIR) bound in at their own paths: the outputs land here as on Debian
 # 13. Each step lives in scripts/windows/, named for its job.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
 source scripts/project.sh
 root=$PWD
@@ -35,12 +36,14 @@ case ${1:-} in
     '') [ $# -eq 0 ] || usage ;;
     --test | --qt) [ $# -eq 1 ] || usage; mode=${1#--} ;;
     --verify)
-        [ $# -eq 2 ] && [ -d "$2" ] || usage
-        mode=verify verify_dir=$(cd "$2" && pwd -P) ;;
+        [ $# -eq 2 ] && (cd "$caller" && [ -d "$2" ]) || usage
+        mode=verify verify_dir=$(cd "$caller" && cd "$2" && pwd -P) ;;
     *) usage ;;
 esac
 cache=${ZORVIK_WINDOWS_CACHE:-/var/cache/zorvik-windows}
-case $cache in /*) ;; *) cache=$root/$cache ;; esac
+case $cache in /*) ;; *) cache=$caller/$cache ;; esac
+reuse=${ZORVIK_WINDOWS_VERIFY_CACHE:-}
+case $reuse in '' | /*) ;; *) reuse=$caller/$reuse ;; esac
 
 stage() { echo "== windows: $1 done after ${SECONDS}s"; }
 
@@ -55,7 +58,6 @@ if [ "$release" != trixie ]; then
     mkdir -p "$cache" build-windows
     args=("$@")
     [ $mode != verify ] || args=(--verify "$verify_dir")
-    reuse=${ZORVIK_WINDOWS_VERIFY_CACHE:+$(mkdir -p "$ZORVIK_WINDOWS_VERIFY_CACHE" && cd "$ZORVIK_WINDOWS_VERIFY_CACHE" && pwd -P)}
     ZORVIK_DEBIAN_BIND="$cache $root/build-windows${verify_dir:+ $verify_dir}${reuse:+ $reuse}" \
         exec bash scripts/debian.sh 13 env ZORVIK_WINDOWS_CACHE="$cache" \
             ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
@@ -69,7 +71,7 @@ stage "packages"
 
 if [ $mode = verify ]; then
     source scripts/windows/verify.sh
-    verify_release "$verify_dir" "${ZORVIK_WINDOWS_VERIFY_CACHE:-}"
+    verify_release "$verify_dir" "$reuse"
     exit
 fi
 

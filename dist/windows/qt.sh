@@ -1,9 +1,10 @@
 # The static Qt that zorvik.exe is linked with: Debian 13's own qtbase source
 # (of the same Qt as Debian's host tools, moc, rcc and uic), with Debian's
 # patches, cross-built with Debian's MinGW-w64. Everything that decides what
-# that Qt is lives in this file, the toolchain file beside it and patches/;
-# scripts/windows.sh hashes the three, so changing any of them rebuilds the
-# cached Qt. Sourced by scripts/windows.sh, never run.
+# that Qt is lives in this file, the toolchain file beside it, patches/ and
+# the versions of Debian's compiler, binutils, C runtime and Qt tools;
+# scripts/windows-qt-key.sh hashes them all, so changing any of them rebuilds
+# the cached Qt. Sourced by the scripts, never run.
 #
 # Qt is configured with what the program and its Qt Test suites use, and no
 # more: a static build drops the code nothing calls, but not the code a
@@ -23,6 +24,11 @@ qt_configure_options=(
     -qt-host-path /usr
     # One exe with nothing beside it: Qt and the C++ runtime linked in.
     -static -static-runtime
+    # The prefix is the exe's own folder, not the folder Qt was installed
+    # in on the building machine: no build path in the exe, and no folder
+    # such as C:\var\cache\... (which any Windows user may create) where
+    # Qt would look for plugins to load.
+    -feature-relocatable
     -release
     # Smaller code (-Os): most of the exe is Qt, and nothing it runs is
     # heavy enough for -O2's speed to show.

@@ -52,7 +52,9 @@ VIAddVersionKey /LANG=1055 "LegalCopyright" ""
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\zorvik.exe"
+; No box on the last page that starts the program: the installer runs with
+; the administrator's rights, and so would whatever it starts. The program
+; is started from the Start menu, as the user.
 
 ; NSIS's Turkish texts for these pages have slips ("şeçiniz", "Litfen",
 ; "Tamamlandır", a double space and "bilgisayariniza" without its "ı"): the

@@ -3,19 +3,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The source that scripts/windows.sh writes beside zorvik.exe, checked as
-whoever passes the exe on relies on it.
+whoever passes the exe on relies on it, and the shipped files checked for
+the building machine's folders.
 
-    source_archive.py BUILD_DIR SOURCE_ROOT ZORVIK.EXE
+    source_archive.py BUILD_DIR SOURCE_ROOT ZORVIK.EXE QT_PREFIX
 
 The project's archive (zorvik-VERSION-kaynak.tar.gz) must hold, under one
 top folder and nothing beside it, exactly the files the exe was built from:
 those of SOURCE_ROOT that git does not ignore (in the Debian 13 root, the
 copy scripts/debian.sh made of the checkout's tracked and untracked
-files), and, where SOURCE_ROOT is a git checkout, the content of the commit
-the archive names, as git archive gives it. Debian's Qt source beside it
-must be whole (the .dsc's checksums), of the Qt version the exe reports, and
-the one the archive's own build recipe asks for; BENIOKU.txt in the zip must
-name both.
+files), and the file SOURCE_DATE_EPOCH with the build's time; its bytes
+come from the files alone (names in order, that time on every entry, owner
+0, fixed modes). Debian's Qt source beside it must be whole (the .dsc's
+checksums), of the Qt version the exe reports, and the one the archive's
+own build recipe asks for; BENIOKU.txt in the zip must name both. No
+shipped file may name the source or build folder or the folder of the
+static Qt's cache: the same source builds the same bytes anywhere.
 """
 
 import fnmatch
@@ -25,22 +28,22 @@ import hashlib
 import io
 import os
 import re
-import subprocess
 import sys
 import tarfile
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "x11"))
-from desktop_test import Failure, cannot_run  # noqa: E402
+from desktop_test import Failure  # noqa: E402
 
 
 def tar_files(data):
     """{path: (executable, content)} of a tar's files and links, and its
-    global pax header."""
+    members in their order."""
     files = {}
     with tarfile.open(fileobj=io.BytesIO(data)) as tar:
-        for member in tar.getmembers():
+        members = tar.getmembers()
+        for member in members:
             if member.isdir():
                 continue
             if member.issym():
@@ -49,7 +52,7 @@ def tar_files(data):
                 files[member.name] = (bool(member.mode & 0o100), tar.extractfile(member).read())
             else:
                 raise Failure(f"{member.name} is neither a file, a link nor a folder")
-        return files, tar.pax_headers
+        return files, members
 
 
 def ignored_patterns(root):
@@ -97,18 +100,6 @@ def tree_files(root):
     return files
 
 
-def git(root, *args):
-    return subprocess.run(["git", "-C", root, *args], capture_output=True, check=True).stdout
-
-
-def is_checkout(root):
-    try:
-        top = git(root, "rev-parse", "--show-toplevel").decode().strip()
-    except (OSError, subprocess.CalledProcessError):
-        return False
-    return os.path.realpath(top) == os.path.realpath(root)
-
-
 def compare(archived, expected, what):
     missing = sorted(set(expected) - set(archived))
     extra = sorted(set(archived) - set(expected))
@@ -122,41 +113,55 @@ def compare(archived, expected, what):
         raise Failure(f"the archive is not {what}: " + "; ".join(faults))
 
 
+TIME_FILE = "SOURCE_DATE_EPOCH"
+
+
 def check_project_archive(build_dir, source_root):
     made = glob.glob(os.path.join(build_dir, "zorvik-*-kaynak.tar.gz"))
-    if not made:
-        if is_checkout(source_root):
-            raise Failure(f"no source archive in {build_dir}, although {source_root} is a "
-                          "git checkout")
-        return None
-    if len(made) > 1:
-        raise Failure(f"more than one source archive: {made}")
+    if len(made) != 1:
+        raise Failure(f"expected one source archive in {build_dir}, found {made}")
     with open(made[0], "rb") as f:
         packed = f.read()
     # gzip's header: no file name (FLG.FNAME) and no time, as gzip -n writes.
     if packed[3] & 0x08 or packed[4:8] != b"\0\0\0\0":
         raise Failure("the archive's gzip header carries a file name or a time")
-    archived, pax = tar_files(gzip.decompress(packed))
+    archived, members = tar_files(gzip.decompress(packed))
     top = os.path.basename(made[0])[:-len("-kaynak.tar.gz")] + "/"
     outside = sorted(p for p in archived if not p.startswith(top))
     if outside:
         raise Failure(f"the archive holds files outside {top}: {outside[:5]}")
     archived = {p[len(top):]: v for p, v in archived.items()}
-    commit = pax.get("comment", "")
-    if not re.fullmatch(r"[0-9a-f]{40}", commit):
-        raise Failure(f"the archive names no commit (git archive's pax comment is {commit!r})")
+
+    # The build's time travels as a file, the same on every entry.
+    if TIME_FILE not in archived:
+        raise Failure(f"the archive has no {TIME_FILE} file")
+    when = archived[TIME_FILE][1].decode().strip()
+    if not when.isdigit() or when != os.environ.get("SOURCE_DATE_EPOCH", when):
+        raise Failure(f"the archive's {TIME_FILE} says {when!r}, the build's time is "
+                      f"{os.environ.get('SOURCE_DATE_EPOCH')}")
+    # Each folder's entries in the order of their names, a folder's own
+    # right after it.
+    names = [m.name.split("/") for m in members]
+    if names != sorted(names):
+        raise Failure("the archive's entries are not in the order of their names")
+    for member in members:
+        mode = 0o755 if member.isdir() or member.mode & 0o111 else 0o644
+        if member.issym():
+            mode = member.mode
+        if (member.mtime != int(when) or member.uid or member.gid or member.uname
+                or member.gname or member.mode != mode
+                or set(member.pax_headers) - {"path", "linkpath"}):
+            raise Failure(f"{member.name} in the archive has time {member.mtime}, owner "
+                          f"{member.uid}:{member.gid} {member.uname!r}, mode {member.mode:o}, "
+                          f"pax {sorted(member.pax_headers)}: not the files' alone")
 
     # What was built: the tree as it stands (in the root, the copy made of
     # the checkout for the build).
-    compare(archived, tree_files(source_root), f"the tree built ({source_root})")
-    if is_checkout(source_root):
-        # And the content of the commit it names, as git archive gives it
-        # (with the settings that make its bytes, not the user's).
-        expected, _ = tar_files(git(source_root, "-c", "core.autocrlf=false", "archive",
-                                    "--format=tar", commit))
-        compare(archived, expected, f"commit {commit[:12]}")
+    expected = tree_files(source_root)
+    expected[TIME_FILE] = archived[TIME_FILE]
+    compare(archived, expected, f"the tree built ({source_root})")
     print(f"  {os.path.basename(made[0])}: {len(archived)} files under {top}, those of the "
-          f"tree built{' and' if is_checkout(source_root) else ','} of commit {commit[:12]}")
+          f"tree built, each with the time in its {TIME_FILE} ({when})")
     return os.path.basename(made[0]), archived
 
 
@@ -224,24 +229,66 @@ def check_readme_names(build_dir, names):
     print(f"  BENIOKU.txt names {', '.join(names)}")
 
 
-def main(build_dir, source_root, exe):
-    found = check_project_archive(build_dir, source_root)
-    if found is None:
-        status = cannot_run(f"{source_root} is not a git checkout, so scripts/windows.sh "
-                            "wrote no source archive")
-        if status:
-            return status
-        name, archived = None, None
-    else:
-        name, archived = found
+def shipped_contents(build_dir):
+    """(name, bytes) of every file SHA256SUMS names, of what the zip holds
+    and of the source archive's names. Debian's own Qt source files are left out: they
+    are Debian's bytes, copied."""
+    with open(os.path.join(build_dir, "SHA256SUMS"), encoding="utf-8") as f:
+        names = [line.split(None, 1)[1].strip() for line in f if line.strip()]
+    for name in names:
+        if re.search(r"\.(dsc|orig\.tar\.\w+|debian\.tar\.\w+)$", name):
+            continue
+        with open(os.path.join(build_dir, name), "rb") as f:
+            data = f.read()
+        yield name, data
+        if name.endswith(".zip"):
+            with zipfile.ZipFile(io.BytesIO(data)) as z:
+                for entry in z.namelist():
+                    yield f"{name}:{entry}", z.read(entry)
+        elif name.endswith(".tar.gz"):
+            # Its files are the source, which may well speak of the default
+            # cache folder; what the archiving adds is the entries' names.
+            with tarfile.open(fileobj=io.BytesIO(data)) as tar:
+                yield f"{name} (names)", "\n".join(tar.getnames()).encode()
+
+
+def check_no_build_folders(build_dir, folders):
+    """No shipped file names a folder of the machine that built it, in
+    either byte form a Windows program keeps text in, with either slash."""
+    forms = []
+    for folder in folders:
+        folder = os.path.normpath(folder)
+        for text in {folder, folder.replace("/", "\\")}:
+            forms += [(folder, text.encode()), (folder, text.encode("utf-16-le"))]
+    found = []
+    count = 0
+    for name, data in shipped_contents(build_dir):
+        count += 1
+        found += [f"{name} holds {folder}" for folder, form in forms if form in data]
+    if found:
+        raise Failure("shipped files name the building machine's folders: "
+                      + "; ".join(sorted(set(found))[:8]))
+    print(f"  {count} shipped files and entries name none of {', '.join(folders)}")
+
+
+def build_folders(build_dir, source_root, qt_prefix):
+    """The source and build folders, and the static Qt's cache folder (the
+    folder of qt-KEY/install)."""
+    return [os.path.realpath(source_root), os.path.realpath(build_dir),
+            os.path.dirname(os.path.dirname(os.path.realpath(qt_prefix)))]
+
+
+def main(build_dir, source_root, exe, qt_prefix):
+    name, archived = check_project_archive(build_dir, source_root)
     dsc = check_qt_source(build_dir, exe, archived)
-    check_readme_names(build_dir, [n for n in (name, dsc) if n])
+    check_readme_names(build_dir, [name, dsc])
+    check_no_build_folders(build_dir, build_folders(build_dir, source_root, qt_prefix))
     return 0
 
 
 if __name__ == "__main__":
     try:
-        sys.exit(main(*sys.argv[1:4]))
+        sys.exit(main(*sys.argv[1:5]))
     except Failure as failure:
         print(f"FAIL: {failure}")
         sys.exit(1)

@@ -236,16 +236,73 @@ class Board:
         return seen[0]
 
 
-def stack_reserve(exe):
-    """The main thread's stack size the exe asks Windows for."""
+def pe_header(exe):
+    """What the exe's PE header asks of Windows: (Characteristics,
+    DllCharacteristics, the main thread's stack reserve, the size of its
+    base relocations)."""
     import struct
     with open(exe, "rb") as f:
         data = f.read(4096)
     pe = struct.unpack_from("<I", data, 0x3C)[0]
+    characteristics = struct.unpack_from("<H", data, pe + 22)[0]
     optional = pe + 24
     if struct.unpack_from("<H", data, optional)[0] != 0x20B:
         raise Failure("zorvik.exe is not a 64-bit program")
-    return struct.unpack_from("<Q", data, optional + 72)[0]
+    dll = struct.unpack_from("<H", data, optional + 70)[0]
+    reserve = struct.unpack_from("<Q", data, optional + 72)[0]
+    # Data directory 5: the base relocation table.
+    relocations = struct.unpack_from("<I", data, optional + 112 + 5 * 8 + 4)[0]
+    return characteristics, dll, reserve, relocations
+
+
+def calls_of_objects(folder):
+    """{object: the undefined symbols it calls} for the program's own
+    objects (its two libraries and main), as MinGW-w64's nm lists them."""
+    objects = sorted(glob.glob(os.path.join(folder, "CMakeFiles", "zorvik_*.dir", "**", "*.obj"),
+                               recursive=True)
+                     + glob.glob(os.path.join(folder, "app", "CMakeFiles", "zorvik.dir", "**",
+                                              "*.obj"), recursive=True))
+    if not objects:
+        raise Failure(f"no objects of the program under {folder}")
+    listed = subprocess.run(["x86_64-w64-mingw32-nm", "-u", *objects], capture_output=True,
+                            text=True, check=True).stdout
+    calls, current = {}, None
+    for line in listed.splitlines():
+        if line.endswith(":") and line[:-1] in objects:
+            current = line[:-1]
+            calls[current] = set()
+        elif line.strip() and current:
+            calls[current].add(line.split()[-1])
+    return calls
+
+
+# The protections zorvik.exe carries, read from the exe itself (a static,
+# stripped exe: the messages of __stack_chk_fail and __chk_fail, which libssp
+# and mingw-w64's CRT both carry, show what was linked in; __chk_fail only
+# where fortified functions call it) and from the objects of the program's
+# own code. Each row: what, and whether it holds.
+def protections(exe):
+    characteristics, dll, _, relocations = pe_header(exe)
+    with open(exe, "rb") as f:
+        data = f.read()
+    objects = calls_of_objects(os.path.dirname(exe))
+    guarded = [o for o, calls in objects.items() if "__stack_chk_fail" in calls]
+    return [
+        ("ASLR (DYNAMIC_BASE)", dll & 0x40),
+        ("high-entropy addresses (HIGH_ENTROPY_VA)", dll & 0x20),
+        ("DEP (NX_COMPAT)", dll & 0x100),
+        ("base relocations kept, so that Windows can move it",
+         relocations and not characteristics & 0x1),
+        ("the stack protector's check (\"stack smashing detected\")",
+         b"*** stack smashing detected ***" in data),
+        ("the fortified functions' check (\"buffer overflow detected\")",
+         b"*** buffer overflow detected ***" in data),
+        (f"canaries in the program's own code ({len(guarded)} of its {len(objects)} "
+         "objects call __stack_chk_fail)", guarded),
+        # The program's own code calls none of the C functions mingw-w64
+        # fortifies (memcpy, strcpy, sprintf and the like): its objects have
+        # no __*_chk call to look for, fortified or not.
+    ]
 
 
 def windows_view(prefix, server, wininfo, *titles):
@@ -288,9 +345,13 @@ def frame_styles(window):
 
 
 def check_program(prefix, exe, wininfo):
-    reserve = stack_reserve(exe)
+    reserve = pe_header(exe)[2]
     if reserve != 1 << 20:
         raise Failure(f"zorvik.exe asks for a {reserve}-byte stack, not 1 MB")
+    missing = [what for what, held in protections(exe) if not held]
+    if missing:
+        raise Failure(f"zorvik.exe lacks: {'; '.join(missing)}")
+    print("  protections: " + "; ".join(what for what, _ in protections(exe)))
     server = XServer((1601, 901))  # odd, so that a rounding fault cannot hide
     try:
         server.start_window_manager()

@@ -194,12 +194,28 @@ elseif(STEP STREQUAL "control")
     find_deb(deb)
     run(dpkg --print-architecture)
     string(STRIP "${run_output}" arch)
-    # The package's version is the program's, with the packaging's
-    # revision after it.
+    # The package's version is the program's (with the snapshot part of a
+    # build between releases), the packaging's revision and the mark of the
+    # release it was built for; the changelog's latest entry names that
+    # release.
     run("${dpkg_deb}" --field "${deb}" Version)
     string(STRIP "${run_output}" version)
-    if(NOT version MATCHES "^${VERSION}-[0-9]+$")
-        fail("Version: got '${version}', expected the program's ${VERSION} and a revision")
+    if(NOT version MATCHES "^${VERSION}([~+]git[0-9]+\\.[0-9a-f]+)?-[0-9]+~deb([0-9]+)u[0-9]+$")
+        fail("Version: got '${version}', expected the program's ${VERSION}, a revision and a release's mark")
+    endif()
+    set(mark "${CMAKE_MATCH_2}")
+    file(STRINGS /etc/os-release os_release REGEX "^(VERSION_ID|VERSION_CODENAME)=")
+    # testing has no number of its own yet: it is the one after the last stable.
+    if(os_release MATCHES "VERSION_ID=\"([0-9]+)\"")
+        if(NOT mark STREQUAL CMAKE_MATCH_1)
+            fail("Version ${version} is marked for Debian ${mark}, built on Debian ${CMAKE_MATCH_1}")
+        endif()
+    endif()
+    string(REGEX MATCH "VERSION_CODENAME=([a-z]+)" _ "${os_release}")
+    set(codename "${CMAKE_MATCH_1}")
+    get_filename_component(deb_name "${deb}" NAME)
+    if(NOT deb_name STREQUAL "zorvik_${version}_${arch}.deb")
+        fail("the package's file is ${deb_name}, its version ${version}")
     endif()
     foreach(field_value IN ITEMS
             "Package;zorvik" "Section;education"
@@ -223,18 +239,25 @@ elseif(STEP STREQUAL "control")
     string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
     string(REGEX REPLACE "[ \t\n]" "" names "${names}")
     string(REGEX REPLACE "[,|]" ";" names "${names}")
-    # Libraries found by dpkg-shlibdeps, then what is loaded or named at run
-    # time: the platform plugin and the two font families. Debian 13 renamed
-    # the libraries whose interface may depend on the size of time_t (on
-    # every architecture, for the move to 64-bit time) by appending "t64":
-    # libqt6core6t64 is Debian 12's libqt6core6.
+    # Libraries found by dpkg-shlibdeps, then the font families named at
+    # run time. Debian 13 renamed the libraries whose interface may depend
+    # on the size of time_t (on every architecture, for the move to 64-bit
+    # time) by appending "t64": libqt6core6t64 is Debian 12's libqt6core6.
     foreach(required IN ITEMS
             libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libstdc++6 libc6
-            qt6-qpa-plugins fonts-wine fonts-crosextra-carlito fonts-dejavu-core)
+            fonts-wine fonts-crosextra-carlito fonts-dejavu-core)
         if(NOT required IN_LIST names AND NOT "${required}t64" IN_LIST names)
             fail("Depends lacks ${required}: ${depends}")
         endif()
     endforeach()
+    # Qt loads the X11 platform plugin at run time: the package that holds
+    # it on this system must be one the package depends on.
+    execute_process(COMMAND dpkg-query -S "*/qt6/plugins/platforms/libqxcb.so"
+        OUTPUT_VARIABLE owner RESULT_VARIABLE rc)
+    string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+    if(NOT rc EQUAL 0 OR NOT owner IN_LIST names)
+        fail("the xcb platform plugin's package (${owner}) is not in Depends: ${depends}")
+    endif()
     # A release without Wine's fonts must still be able to install it.
     if(NOT depends MATCHES "fonts-wine *\\| *fonts-crosextra-carlito")
         fail("Depends does not offer Carlito in place of fonts-wine: ${depends}")
@@ -257,6 +280,11 @@ elseif(STEP STREQUAL "control")
         string(STRIP "${run_output}" got)
         if(NOT got STREQUAL version)
             fail("changelog's latest entry is ${got}, the package is ${version}")
+        endif()
+        run("${parsechangelog}" -l "${WORK_DIR}/changelog" -S Distribution)
+        string(STRIP "${run_output}" got)
+        if(NOT got STREQUAL codename)
+            fail("changelog's latest entry is for ${got}, the package was built on ${codename}")
         endif()
     endif()
 

@@ -255,6 +255,112 @@ in_clean_roots() {
     return $status
 }
 
+# The first choice of each test dependency and the test's command, as
+# debian/tests/control has them.
+test_depends() {
+    sed -n '/^Depends:/,/^[A-Z]/{/^Depends:/s/^Depends://; /^[A-Z]/d; p}' debian/tests/control \
+        | tr ',' '\n' | sed 's/|.*//; s/[[:space:]]//g' | grep -v -x -e zorvik -e ''
+}
+test_command() {
+    sed -n '/^Test-Command:/,/^[A-Z]/{/^Test-Command:/s/^Test-Command://; /^[A-Z]/d; p}' debian/tests/control \
+        | tr '\n' ' '
+}
+
+# A user's upgrade of the packages that a build of bookworm and trixie left
+# in build-debian/, in a root that mmdebstrap makes and throws away; then
+# piuparts' own test of each.
+upgrade() {
+    take_roots mmdebstrap piuparts dpkg-scanpackages
+    local out=$project/build-debian work=$project/build-debian/upgrade old new
+    old=$(echo "$out"/bookworm/zorvik_*_"$arch".deb) new=$(echo "$out"/trixie/zorvik_*_"$arch".deb)
+    [ -f "$old" ] && [ -f "$new" ] || die "--upgrade needs the packages of: $0 bookworm trixie"
+    local old_version new_version rebuilt_version
+    old_version=$(dpkg-deb --field "$old" Version)
+    new_version=$(dpkg-deb --field "$new" Version)
+    rm -rf "$work"
+    mkdir -p "$work/trixie" "$work/rebuilt" "$work/tests"
+    # The rebuild: the same package with the next revision (the number
+    # after the last "-"), made by repacking the 13 one.
+    local revision=${new_version##*-}
+    rebuilt_version=${new_version%-*}-$((${revision%%[!0-9]*} + 1))${revision#"${revision%%[!0-9]*}"}
+    dpkg-deb -R "$new" "$work/unpacked"
+    sed -i "s/^Version: .*/Version: $rebuilt_version/" "$work/unpacked/DEBIAN/control"
+    dpkg-deb --root-owner-group -b "$work/unpacked" "$work/rebuilt/" >/dev/null
+    rm -rf "$work/unpacked"
+    cp "$new" "$work/trixie/"
+    cp "$old" "$work/"
+    local repo
+    for repo in trixie rebuilt; do
+        (cd "$work/$repo" && dpkg-scanpackages . > Packages 2>/dev/null)
+    done
+    # What a purge must take away: every file and folder of its own.
+    dpkg-deb -c "$old" | awk '{print substr($6, 2)}' > "$work/files"
+    dpkg-deb -c "$new" | awk '{print substr($6, 2)}' >> "$work/files"
+    mkdir -p "$work/tests/debian"
+    cp -r debian/tests "$work/tests/debian/"
+    test_depends > "$work/test-depends"
+    test_command > "$work/test-command"
+    cat > "$work/steps.sh" <<STEPS
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+cd /root/zorvik
+runs_its_test() {
+    (cd tests && bash -c "\$(cat ../test-command)") > test.log 2>&1 || { cat test.log; exit 1; }
+    grep -x PASS test.log >/dev/null || { cat test.log; exit 1; }
+    echo "upgrade: \$1: the test command passes"
+}
+installed() { dpkg-query -W -f '\${Version}' zorvik; }
+# What the window needs comes with the package's Depends: the test's own
+# needs first, then the package as a user installs it.
+apt-get install -y -qq --no-install-recommends \$(cat test-depends) >/dev/null
+apt-get install -y -qq ./$(basename "$old") >/dev/null
+[ "\$(installed)" = "$old_version" ]
+if dpkg-query -W -f '\${Status}' qt6-qpa-plugins 2>/dev/null | grep -q 'ok installed'; then
+    echo "upgrade: qt6-qpa-plugins is installed, the test proves nothing of Depends"; exit 1
+fi
+runs_its_test "Debian 12, $old_version"
+# To Debian 13, with the 13 package in a local repository.
+sed -i 's/\bbookworm\b/trixie/g' /etc/apt/sources.list \$(ls /etc/apt/sources.list.d/*.list 2>/dev/null)
+echo 'deb [trusted=yes] file:/root/zorvik/trixie ./' > /etc/apt/sources.list.d/zorvik.list
+apt-get update -qq
+apt-get full-upgrade -y -o Dpkg::Options::=--force-confnew > full-upgrade.log 2>&1 || { tail -30 full-upgrade.log; exit 1; }
+grep -F "Unpacking zorvik ($new_version) over ($old_version)" full-upgrade.log
+[ "\$(installed)" = "$new_version" ] || { echo "upgrade: zorvik is \$(installed)"; exit 1; }
+dpkg --compare-versions "$new_version" gt "$old_version"
+runs_its_test "Debian 13, $new_version"
+# A rebuild with a higher revision, on the same release.
+echo 'deb [trusted=yes] file:/root/zorvik/rebuilt ./' >> /etc/apt/sources.list.d/zorvik.list
+apt-get update -qq
+apt-get upgrade -y > rebuilt.log 2>&1 || { tail -30 rebuilt.log; exit 1; }
+grep -F "Unpacking zorvik ($rebuilt_version) over ($new_version)" rebuilt.log
+runs_its_test "Debian 13, $rebuilt_version"
+apt-get purge -y -qq zorvik >/dev/null
+left=\$(while read -r f; do [ ! -e "\$f" ] || case \$f in *zorvik*) echo "\$f" ;; esac; done < files
+        find / -xdev \( -path /root/zorvik -o -path /var/lib/apt/lists -o -path /var/cache/apt -o -path /proc -o -path /sys \) -prune \
+            -o -iname '*zorvik*' -print)
+[ -z "\$left" ] || { echo "upgrade: the purge left: \$left"; exit 1; }
+echo "upgrade: the purge leaves no file of the package's"
+STEPS
+    echo "== upgrade: Debian 12 with $old_version, to Debian 13 with $new_version, then $rebuilt_version"
+    local started=$SECONDS
+    mmdebstrap --quiet --mode=unshare --variant=apt "${stale[@]}" \
+        --customize-hook='mkdir -p "$1/root/zorvik"' \
+        --customize-hook="sync-in $work /root/zorvik" \
+        --customize-hook='chroot "$1" bash /root/zorvik/steps.sh' \
+        bookworm /dev/null
+    echo "== upgrade: passed in $((SECONDS - started)) s"
+    local name deb
+    for name in bookworm trixie; do
+        deb=$(echo "$out/$name"/zorvik_*_"$arch".deb)
+        echo "== piuparts: $name, $(basename "$deb")"
+        started=$SECONDS
+        piuparts --distribution="$name" --arch="$arch" --no-upgrade-test "$deb" \
+            > "$work/piuparts-$name.log" 2>&1 || { tail -30 "$work/piuparts-$name.log"; return 1; }
+        tail -1 "$work/piuparts-$name.log"
+        echo "== piuparts: $name passed in $((SECONDS - started)) s"
+    done
+}
+
 case ${1:-} in
     --here) [ $# -ge 2 ] || die "--here needs a folder"; shift; here "$@" ;;
     --reproducible) [ $# -eq 2 ] || die "--reproducible needs a folder"; reproducible "$2" ;;

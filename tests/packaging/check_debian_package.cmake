@@ -11,16 +11,18 @@
 #   build     the source and binary packages, then dpkg -x into a scratch root
 #   files     the program, desktop entry, metainfo, icons, manual pages and
 #             the user's guide are where the desktop and man look for them,
-#             and agree with each other
-#   control   the package's name, version, section and dependencies, and
-#             the changelog's latest entry
+#             and agree with each other; the Turkish page breaks no word
+#   control   the package's name, version (with its release), section and
+#             dependencies, and the changelog's latest entry
+#   guide     the commands of the guide and the README name the files the
+#             build makes
 #   validate  desktop-file-validate and appstreamcli accept what was installed
 #   lintian   lintian finds no error and no warning in the source package
 #             and the binary package
 #   hardening hardening-check finds the program built with every protection
 #
 # cmake -DSTEP=... -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=...
-#       -DAPPSTREAM_ID=... -P check_debian_package.cmake
+#       -DAPPSTREAM_ID=... -DPROGRAM_NAME=... -P check_debian_package.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -155,6 +157,23 @@ elseif(STEP STREQUAL "files")
         endif()
     endforeach()
 
+    # The Turkish page breaks no word at a line's end: groff has patterns for
+    # English hyphenation but none for Turkish.
+    find_program(man NAMES man NO_CACHE)
+    if(man)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=50 LANG=C.UTF-8
+                "${man}" -l "${root}/usr/share/man/tr/man1/zorvik.1.gz"
+            OUTPUT_VARIABLE page ERROR_VARIABLE remarks RESULT_VARIABLE rc)
+        string(REGEX MATCHALL "[^\n]*([A-Za-z]|[^\t\n -~])(-|‐)\n" broken "${page}")
+        if(NOT rc EQUAL 0 OR page STREQUAL "")
+            fail("man cannot show the Turkish page (${rc}): ${remarks}")
+        elseif(broken)
+            fail("the Turkish manual page breaks words: ${broken}")
+        endif()
+    elseif(DEFINED ENV{CI})
+        fail("man is needed to read the Turkish manual page (Debian package man-db)")
+    endif()
+
     # What the desktop entry names must exist: the command on the PATH the
     # package installs to, and its icon in both hicolor sizes.
     if(EXISTS "${desktop_file}")
@@ -286,6 +305,83 @@ elseif(STEP STREQUAL "control")
         if(NOT got STREQUAL codename)
             fail("changelog's latest entry is for ${got}, the package was built on ${codename}")
         endif()
+    endif()
+
+# ------------------------------------------------------------------ guide --
+elseif(STEP STREQUAL "guide")
+    # Every command of the guide's and the README's shell blocks that names
+    # a file of ours names one the build makes, as the build names it: the
+    # package of a release (a build between releases carries the snapshot
+    # part the guide leaves out), the package the README's command builds
+    # (into the folder this check's build is the same as), the scripts and
+    # the program the set-up builds.
+    find_deb(deb)
+    get_filename_component(built "${deb}" NAME)
+    run(dpkg --print-architecture)
+    string(STRIP "${run_output}" arch)
+    run("${dpkg_deb}" --field "${deb}" Version)
+    string(STRIP "${run_output}" version)
+    string(REGEX REPLACE "[~+]git[0-9]+\\.[0-9a-f]+" "" release_version "${version}")
+    string(REGEX MATCH "~deb([0-9]+)u[0-9]+$" _ "${release_version}")
+    set(mark "${CMAKE_MATCH_1}")
+    set(named_here 0)
+    foreach(doc IN ITEMS docs/kullanim.md README.md)
+        file(STRINGS "${SOURCE_DIR}/${doc}" lines ENCODING UTF-8)
+        set(in_block FALSE)
+        foreach(line IN LISTS lines)
+            if(line MATCHES "^```")
+                if(in_block)
+                    set(in_block FALSE)
+                elseif(line MATCHES "^```(sh|console)?$")
+                    set(in_block TRUE)
+                endif()
+                continue()
+            endif()
+            if(NOT in_block)
+                continue()
+            endif()
+            string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+            foreach(word IN LISTS words)
+                if(word MATCHES "^(\\./)?(.*/)?(zorvik[^/]*\\.deb)$")
+                    set(name "${CMAKE_MATCH_3}")
+                    if(name MATCHES "[*?]")
+                        # A pattern: it must pick the package alone of what
+                        # the build made.
+                        file(GLOB picked RELATIVE "${out}" "${out}/${name}")
+                        if(NOT picked STREQUAL built)
+                            fail("${doc}: '${word}' picks '${picked}' of the build's files, not ${built} alone")
+                        endif()
+                    elseif(NOT name MATCHES "^zorvik_(.+)~deb([0-9]+)u[0-9]+_([a-z0-9]+)\\.deb$")
+                        fail("${doc}: '${name}' is not a package's name for a release (zorvik_VERSION~debNuM_ARCH.deb)")
+                    else()
+                        # The guide speaks to amd64 users: its names say so.
+                        string(REPLACE "~deb${mark}u" "~deb${CMAKE_MATCH_2}u" want
+                            "zorvik_${release_version}_${arch}.deb")
+                        string(REPLACE "_${arch}.deb" "_${CMAKE_MATCH_3}.deb" want "${want}")
+                        if(NOT name STREQUAL want)
+                            fail("${doc}: '${name}' is not what the build makes for Debian ${CMAKE_MATCH_2}: ${want}")
+                        endif()
+                        if(CMAKE_MATCH_2 STREQUAL mark)
+                            math(EXPR named_here "${named_here} + 1")
+                        endif()
+                    endif()
+                elseif(word MATCHES "^scripts/")
+                    if(NOT EXISTS "${SOURCE_DIR}/${word}")
+                        fail("${doc}: '${word}' is no file of the project")
+                    endif()
+                elseif(word MATCHES "^\\./build/(.*)$")
+                    # The set-up's build tree and its program.
+                    file(READ "${SOURCE_DIR}/scripts/setup.sh" setup)
+                    if(NOT setup MATCHES "-B build " OR NOT CMAKE_MATCH_1 STREQUAL PROGRAM_NAME)
+                        fail("${doc}: '${word}' is not the program scripts/setup.sh builds")
+                    endif()
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    # The guide offers a package for each stable release (testing has none).
+    if(named_here EQUAL 0 AND mark MATCHES "^1[23]$")
+        fail("the guide names no package for Debian ${mark}")
     endif()
 
 # --------------------------------------------------------------- validate --

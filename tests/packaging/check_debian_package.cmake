@@ -157,6 +157,25 @@ elseif(STEP STREQUAL "files")
         endif()
     endforeach()
 
+    # The version is the project's wherever the package states it: the
+    # manual pages' headers and the metainfo's latest release.
+    foreach(file_and_text IN ITEMS
+            "usr/share/man/man1/zorvik.1.gz;\"Zorvik ${VERSION}\""
+            "usr/share/man/tr/man1/zorvik.1.gz;\"Zorvik ${VERSION}\""
+            "usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml;<release version=\"${VERSION}\"")
+        list(GET file_and_text 0 file)
+        list(GET file_and_text 1 text)
+        if(file MATCHES "\\.gz$")
+            execute_process(COMMAND gzip -dc "${root}/${file}" OUTPUT_VARIABLE content)
+        else()
+            file(READ "${root}/${file}" content)
+        endif()
+        string(FIND "${content}" "${text}" at)
+        if(at EQUAL -1)
+            fail("${file} does not say ${text}")
+        endif()
+    endforeach()
+
     # The Turkish page breaks no word at a line's end: groff has patterns for
     # English hyphenation but none for Turkish.
     find_program(man NAMES man NO_CACHE)

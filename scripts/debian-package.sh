@@ -321,7 +321,7 @@ fi
 runs_its_test "Debian 12, $old_version"
 # To Debian 13, with the 13 package in a local repository.
 sed -i 's/\bbookworm\b/trixie/g' /etc/apt/sources.list \$(ls /etc/apt/sources.list.d/*.list 2>/dev/null)
-echo 'deb [trusted=yes] file:/root/zorvik/trixie ./' > /etc/apt/sources.list.d/zorvik.list
+echo 'deb [trusted=yes] file:/root/zorvik/trixie ./' > /etc/apt/sources.list.d/local.list
 apt-get update -qq
 apt-get full-upgrade -y -o Dpkg::Options::=--force-confnew > full-upgrade.log 2>&1 || { tail -30 full-upgrade.log; exit 1; }
 grep -F "Unpacking zorvik ($new_version) over ($old_version)" full-upgrade.log
@@ -329,7 +329,7 @@ grep -F "Unpacking zorvik ($new_version) over ($old_version)" full-upgrade.log
 dpkg --compare-versions "$new_version" gt "$old_version"
 runs_its_test "Debian 13, $new_version"
 # A rebuild with a higher revision, on the same release.
-echo 'deb [trusted=yes] file:/root/zorvik/rebuilt ./' >> /etc/apt/sources.list.d/zorvik.list
+echo 'deb [trusted=yes] file:/root/zorvik/rebuilt ./' >> /etc/apt/sources.list.d/local.list
 apt-get update -qq
 apt-get upgrade -y > rebuilt.log 2>&1 || { tail -30 rebuilt.log; exit 1; }
 grep -F "Unpacking zorvik ($rebuilt_version) over ($new_version)" rebuilt.log

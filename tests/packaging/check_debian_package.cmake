@@ -176,16 +176,19 @@ elseif(STEP STREQUAL "files")
         endif()
     endforeach()
 
-    # The Turkish page breaks no word at a line's end: groff has patterns for
-    # English hyphenation but none for Turkish.
+    # The Turkish page breaks no word at a line's end: groff has hyphenation
+    # patterns for English but none for Turkish. man reads a copy of it
+    # outside a manual tree, where nothing of man's own settings keeps groff
+    # from breaking words, in the Turkish locale (the set-up makes it).
     find_program(man NAMES man NO_CACHE)
     if(man)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=50 LANG=C.UTF-8
-                "${man}" -l "${root}/usr/share/man/tr/man1/zorvik.1.gz"
+        file(COPY_FILE "${root}/usr/share/man/tr/man1/zorvik.1.gz" "${WORK_DIR}/zorvik.tr.1.gz")
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=50 LANG=tr_TR.UTF-8
+                LC_ALL=tr_TR.UTF-8 "${man}" -l "${WORK_DIR}/zorvik.tr.1.gz"
             OUTPUT_VARIABLE page ERROR_VARIABLE remarks RESULT_VARIABLE rc)
         string(REGEX MATCHALL "[^\n]*([A-Za-z]|[^\t\n -~])(-|‐)\n" broken "${page}")
-        if(NOT rc EQUAL 0 OR page STREQUAL "")
-            fail("man cannot show the Turkish page (${rc}): ${remarks}")
+        if(NOT rc EQUAL 0 OR NOT page MATCHES "\nAÇIKLAMA\n")
+            fail("man does not show the Turkish page (${rc}): ${remarks}${page}")
         elseif(broken)
             fail("the Turkish manual page breaks words: ${broken}")
         endif()
@@ -390,8 +393,9 @@ elseif(STEP STREQUAL "guide")
                     endif()
                 elseif(word MATCHES "^\\./build/(.*)$")
                     # The set-up's build tree and its program.
+                    set(program "${CMAKE_MATCH_1}")
                     file(READ "${SOURCE_DIR}/scripts/setup.sh" setup)
-                    if(NOT setup MATCHES "-B build " OR NOT CMAKE_MATCH_1 STREQUAL PROGRAM_NAME)
+                    if(NOT setup MATCHES "-B build " OR NOT program STREQUAL PROGRAM_NAME)
                         fail("${doc}: '${word}' is not the program scripts/setup.sh builds")
                     endif()
                 endif()

@@ -80,10 +80,9 @@ add_entry() {
 
 # Writes the source package for release $2 into $1 (the .orig.tar.xz, the
 # release's .debian.tar.xz and .dsc), leaves its tree in $1/zorvik-UPSTREAM,
-# and sets version (the package's) and upstream. A checkout's modes follow the umask
-# it was made with, so they are set here; tar takes every time, owner and
-# order from fixed values, xz runs in one thread (its several-thread output
-# differs).
+# and sets version (the package's) and upstream. tar takes every time, owner
+# and order from fixed values, xz runs in one thread (its several-thread
+# output differs).
 make_source() {
     local out=$1 info codename number time
     info=$(release_of "$2") || die "no such release: $2"
@@ -94,7 +93,6 @@ make_source() {
     rm -rf "$tree"
     mkdir -p "$tree"
     project_files | tar -C "$tree" -xf -
-    chmod -R u+rwX,go+rX,go-w "$tree"
     # The build's entries: for a snapshot one for its commit, then one for
     # the release. The latter is dated with the commit (else the caller's
     # time, else a second after the latest entry), and lintian wants each
@@ -112,6 +110,10 @@ make_source() {
     fi
     version=$version~deb${number}u1
     add_entry "$tree" "$version" "$codename" "Built for Debian $number ($codename)." "$time"
+    # A checkout's modes follow the umask it was made with, and its files'
+    # times when they were written: both are set here, for both tarballs.
+    chmod -R u+rwX,go+rX,go-w "$tree"
+    find "$tree" -exec touch -h -d "@$time" {} +
     tar -C "$out" --sort=name --format=gnu --mtime="@$time" \
         --owner=0 --group=0 --numeric-owner --exclude="zorvik-$upstream/debian" \
         -cf - "zorvik-$upstream" | xz -6 -T1 > "$out/zorvik_$upstream.orig.tar.xz"

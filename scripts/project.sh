@@ -21,20 +21,13 @@ project_files() {
             | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
             | tar --null -T - -cf -
     else
-        local exclude=(--exclude=./.git) pattern
-        while IFS= read -r pattern; do
-            case $pattern in
-                '' | '#'*) continue ;;
-                '!'* | *'**'*) echo "project.sh: .gitignore: '$pattern' is not read here" >&2; return 1 ;;
-            esac
-            pattern=${pattern%/}
-            case $pattern in
-                /*) exclude+=("--exclude=.$pattern") ;;
-                */*) exclude+=("--exclude=./$pattern") ;;
-                *) exclude+=("--exclude=$pattern") ;;
-            esac
-        done < .gitignore
-        tar "${exclude[@]}" -cf - .
+        if grep -v '^#' .gitignore | grep -q -e '^!' -e '[*][*]'; then
+            echo "project.sh: .gitignore holds a pattern not read here" >&2
+            return 1
+        fi
+        # (POSIX sh: the licence check sources this file with sh.)
+        { echo ./.git; sed -e '/^#/d; /^$/d; s,/$,,; s,^/,./,; t' -e '/\//s,^,./,' .gitignore; } \
+            | tar --exclude-from=- -cf - .
     fi
 }
 

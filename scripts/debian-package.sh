@@ -356,7 +356,12 @@ STEPS
         deb=$(echo "$out/$name"/zorvik_*_"$arch".deb)
         echo "== piuparts: $name, $(basename "$deb")"
         started=$SECONDS
-        piuparts --distribution="$name" --arch="$arch" --no-upgrade-test "$deb" \
+        # Debian 13's debconf leaves its own folder for temporary files,
+        # /var/cache/debconf/tmp.ci/ (no package owns it, and the package
+        # asks debconf nothing), behind; Debian 12's piuparts does not know
+        # it yet.
+        piuparts --distribution="$name" --arch="$arch" --no-upgrade-test \
+            --ignore=/var/cache/debconf/tmp.ci/ "$deb" \
             > "$work/piuparts-$name.log" 2>&1 || { tail -30 "$work/piuparts-$name.log"; return 1; }
         tail -1 "$work/piuparts-$name.log"
         echo "== piuparts: $name passed in $((SECONDS - started)) s"

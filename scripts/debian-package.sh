@@ -134,9 +134,15 @@ here() {
     mkdir -p "$out"
     out=$(cd "$out" && pwd)
     make_source "$out" "$(this_release)"
+    # A release without Wine's fonts builds with the profile that leaves
+    # them out (debian/control). apt-cache's answer is read whole before
+    # matching (grep -q's early exit would break its pipe).
+    local policy profile=()
+    policy=$(LC_ALL=C apt-cache policy fonts-wine 2>/dev/null || true)
+    grep -q 'Candidate: [0-9]' <<<"$policy" || profile=(-Ppkg.zorvik.nowine)
     # Every time in the package is the changelog's, as where the .dsc is
     # built anew.
-    (cd "$out/zorvik-$upstream" && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -sa --build=full "$@")
+    (cd "$out/zorvik-$upstream" && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -sa --build=full "${profile[@]}" "$@")
     rm -rf "$out/zorvik-$upstream"
 }
 
@@ -230,12 +236,25 @@ in_clean_roots() {
         echo "== $name: zorvik $version, sbuild, lintian --pedantic -I"
         # sbuild unpacks the source package and builds it again in the
         # root, source and binaries, and runs that release's lintian on
-        # both; a warning fails like an error.
-        if ! sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$codename" \
-                --source --arch-any --no-arch-all --nolog --build-dir="$result" --jobs="$(nproc)" \
-                --run-lintian --lintian-opts="--pedantic -I --fail-on=error,warning" --force-orig-source \
-                --no-run-autopkgtest --no-run-piuparts "$source/zorvik_$version.dsc" \
-                >"$result/sbuild.log" 2>&1; then
+        # both; a warning fails like an error. A release without Wine's
+        # fonts is told so by the build profile debian/control names.
+        local profiles= built=no
+        while :; do
+            if sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$codename" \
+                    --source --arch-any --no-arch-all --nolog --build-dir="$result" --jobs="$(nproc)" \
+                    --run-lintian --lintian-opts="--pedantic -I --fail-on=error,warning" --force-orig-source \
+                    ${profiles:+--profiles="$profiles"} \
+                    --no-run-autopkgtest --no-run-piuparts "$source/zorvik_$version.dsc" \
+                    >"$result/sbuild.log" 2>&1; then
+                built=yes
+            elif [ -z "$profiles" ] && grep -q '^ *unsat-dependency: fonts-wine:' "$result/sbuild.log"; then
+                echo "== $name has no fonts-wine: building with the pkg.zorvik.nowine profile"
+                profiles=pkg.zorvik.nowine
+                continue
+            fi
+            break
+        done
+        if [ $built = no ]; then
             tail -40 "$result/sbuild.log"
             echo "== $name: sbuild FAILED (log: $result/sbuild.log)"
             status=1

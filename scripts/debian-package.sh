@@ -270,8 +270,14 @@ in_clean_roots() {
             "$result/zorvik_$version.dsc" \
             -- unshare --release "$codename" --arch "$arch" --tarball "$tarball" \
             >"$result/autopkgtest.log" 2>&1 \
-            || { tail -40 "$result/autopkgtest.log"; status=1; }
+            || { tail -40 "$result/autopkgtest.log"; status=1; continue; }
         tail -3 "$result/autopkgtest.log"
+        # What a release ships, with its SHA256, for a download to be checked
+        # (sha256sum -c --ignore-missing SHA256SUMS): the package and the
+        # source package it was built from. The names differ from release to
+        # release, so the lists can stand in one folder too.
+        (cd "$result" && sha256sum "zorvik_${version}_$arch.deb" "zorvik_$version.dsc" \
+            "zorvik_$version.debian.tar.xz" "zorvik_$upstream.orig.tar.xz" > SHA256SUMS)
     done
     return $status
 }

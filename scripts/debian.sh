@@ -18,8 +18,8 @@
 #   bash scripts/debian.sh testing bash scripts/test.sh
 #
 # ZORVIK_DEBIAN_BIND names host folders (separated by spaces) that the
-# command also sees, at the same path (for caches). CI and SOURCE_DATE_EPOCH
-# pass through when set.
+# command also sees, at the same path (for caches). CI, SOURCE_DATE_EPOCH and
+# ZORVIK_SNAPSHOT pass through when set.
 #
 # ZORVIK_STALE_MIRROR=yes is for a mirror that serves an expired Release file
 # (a mirror that has stopped following the archive): apt in the root then
@@ -67,6 +67,7 @@ in_root() {
     unshare --mount --pid --fork --propagation private -- \
         env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         ${CI:+CI="$CI"} ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH"} \
+        ${ZORVIK_SNAPSHOT+ZORVIK_SNAPSHOT="$ZORVIK_SNAPSHOT"} \
         ${stale[0]:+APT_CONFIG="$stale_conf"} \
         DEBIAN_FRONTEND=noninteractive \
         ZORVIK_TREE="$tree" ZORVIK_TREE_AT="$PWD" ZORVIK_BIND="$bind" \
@@ -126,7 +127,9 @@ mkdir -p "$tree"
 find "$tree" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 project_files | tar -C "$tree" -xf -
 
-# The copy has no Git: the builds there take their time from the commit's.
+# The copy has no Git: the builds there take their time from the commit's,
+# and the Debian package its version's snapshot part (scripts/project.sh).
 take_commit_time || true
+take_snapshot || true
 bind=${ZORVIK_DEBIAN_BIND:-}
 in_root bash -c 'cd "$0" && exec "$@"' "$PWD" "$@"

@@ -16,14 +16,14 @@ source scripts/project.sh
 packages=(
     build-essential cmake ninja-build
     clang libclang-rt-dev
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev
     fonts-wine fonts-crosextra-carlito fonts-dejavu-core fontconfig
     binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file libxml2-utils lintian reuse
     libxcb1-dev qt6-wayland xvfb openbox x11-utils xdotool python3
     dbus at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio locales
     debhelper devscripts reprotest diffoscope-minimal faketime
-    sbuild mmdebstrap uidmap autopkgtest
+    sbuild mmdebstrap uidmap autopkgtest piuparts
 )
 
 missing=()

@@ -12,6 +12,7 @@ the numbers the list holds.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -19,8 +20,19 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TITLE = "Zorvik v1.0"
 WAIT = 30.0  # a loaded test machine is slow to start a desktop program
+
+
+def window_title():
+    """The title names the program and its version up to the minor number,
+    the version being the installed package's."""
+    version = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "zorvik"],
+                             check=True, capture_output=True, text=True).stdout
+    major, minor = re.match(r"(\d+)\.(\d+)", version).groups()
+    return f"Zorvik v{major}.{minor}"
+
+
+TITLE = window_title()
 
 
 class Failure(Exception):

@@ -11,16 +11,18 @@
 #   build     the source and binary packages, then dpkg -x into a scratch root
 #   files     the program, desktop entry, metainfo, icons, manual pages and
 #             the user's guide are where the desktop and man look for them,
-#             and agree with each other
-#   control   the package's name, version, section and dependencies, and
-#             the changelog's latest entry
+#             and agree with each other; the Turkish page breaks no word
+#   control   the package's name, version (with its release), section and
+#             dependencies, and the changelog's latest entry
+#   guide     the commands of the guide and the README name the files the
+#             build makes
 #   validate  desktop-file-validate and appstreamcli accept what was installed
 #   lintian   lintian finds no error and no warning in the source package
 #             and the binary package
 #   hardening hardening-check finds the program built with every protection
 #
 # cmake -DSTEP=... -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=...
-#       -DAPPSTREAM_ID=... -P check_debian_package.cmake
+#       -DAPPSTREAM_ID=... -DPROGRAM_NAME=... -P check_debian_package.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -155,6 +157,45 @@ elseif(STEP STREQUAL "files")
         endif()
     endforeach()
 
+    # The version is the project's wherever the package states it: the
+    # manual pages' headers and the metainfo's latest release.
+    foreach(file_and_text IN ITEMS
+            "usr/share/man/man1/zorvik.1.gz;\"Zorvik ${VERSION}\""
+            "usr/share/man/tr/man1/zorvik.1.gz;\"Zorvik ${VERSION}\""
+            "usr/share/metainfo/${APPSTREAM_ID}.metainfo.xml;<release version=\"${VERSION}\"")
+        list(GET file_and_text 0 file)
+        list(GET file_and_text 1 text)
+        if(file MATCHES "\\.gz$")
+            execute_process(COMMAND gzip -dc "${root}/${file}" OUTPUT_VARIABLE content)
+        else()
+            file(READ "${root}/${file}" content)
+        endif()
+        string(FIND "${content}" "${text}" at)
+        if(at EQUAL -1)
+            fail("${file} does not say ${text}")
+        endif()
+    endforeach()
+
+    # The Turkish page breaks no word at a line's end: groff has hyphenation
+    # patterns for English but none for Turkish. man reads a copy of it
+    # outside a manual tree, where nothing of man's own settings keeps groff
+    # from breaking words, in the Turkish locale (the set-up makes it).
+    find_program(man NAMES man NO_CACHE)
+    if(man)
+        file(COPY_FILE "${root}/usr/share/man/tr/man1/zorvik.1.gz" "${WORK_DIR}/zorvik.tr.1.gz")
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=50 LANG=tr_TR.UTF-8
+                LC_ALL=tr_TR.UTF-8 "${man}" -l "${WORK_DIR}/zorvik.tr.1.gz"
+            OUTPUT_VARIABLE page ERROR_VARIABLE remarks RESULT_VARIABLE rc)
+        string(REGEX MATCHALL "[^\n]*([A-Za-z]|[^\t\n -~])(-|‐)\n" broken "${page}")
+        if(NOT rc EQUAL 0 OR NOT page MATCHES "\nAÇIKLAMA\n")
+            fail("man does not show the Turkish page (${rc}): ${remarks}${page}")
+        elseif(broken)
+            fail("the Turkish manual page breaks words: ${broken}")
+        endif()
+    elseif(DEFINED ENV{CI})
+        fail("man is needed to read the Turkish manual page (Debian package man-db)")
+    endif()
+
     # What the desktop entry names must exist: the command on the PATH the
     # package installs to, and its icon in both hicolor sizes.
     if(EXISTS "${desktop_file}")
@@ -194,12 +235,28 @@ elseif(STEP STREQUAL "control")
     find_deb(deb)
     run(dpkg --print-architecture)
     string(STRIP "${run_output}" arch)
-    # The package's version is the program's, with the packaging's
-    # revision after it.
+    # The package's version is the program's (with the snapshot part of a
+    # build between releases), the packaging's revision and the mark of the
+    # release it was built for; the changelog's latest entry names that
+    # release.
     run("${dpkg_deb}" --field "${deb}" Version)
     string(STRIP "${run_output}" version)
-    if(NOT version MATCHES "^${VERSION}-[0-9]+$")
-        fail("Version: got '${version}', expected the program's ${VERSION} and a revision")
+    if(NOT version MATCHES "^${VERSION}([~+]git[0-9]+\\.[0-9a-f]+)?-[0-9]+~deb([0-9]+)u[0-9]+$")
+        fail("Version: got '${version}', expected the program's ${VERSION}, a revision and a release's mark")
+    endif()
+    set(mark "${CMAKE_MATCH_2}")
+    file(STRINGS /etc/os-release os_release REGEX "^(VERSION_ID|VERSION_CODENAME)=")
+    # testing has no number of its own yet: it is the one after the last stable.
+    if(os_release MATCHES "VERSION_ID=\"([0-9]+)\"")
+        if(NOT mark STREQUAL CMAKE_MATCH_1)
+            fail("Version ${version} is marked for Debian ${mark}, built on Debian ${CMAKE_MATCH_1}")
+        endif()
+    endif()
+    string(REGEX MATCH "VERSION_CODENAME=([a-z]+)" _ "${os_release}")
+    set(codename "${CMAKE_MATCH_1}")
+    get_filename_component(deb_name "${deb}" NAME)
+    if(NOT deb_name STREQUAL "zorvik_${version}_${arch}.deb")
+        fail("the package's file is ${deb_name}, its version ${version}")
     endif()
     foreach(field_value IN ITEMS
             "Package;zorvik" "Section;education"
@@ -223,18 +280,25 @@ elseif(STEP STREQUAL "control")
     string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
     string(REGEX REPLACE "[ \t\n]" "" names "${names}")
     string(REGEX REPLACE "[,|]" ";" names "${names}")
-    # Libraries found by dpkg-shlibdeps, then what is loaded or named at run
-    # time: the platform plugin and the two font families. Debian 13 renamed
-    # the libraries whose interface may depend on the size of time_t (on
-    # every architecture, for the move to 64-bit time) by appending "t64":
-    # libqt6core6t64 is Debian 12's libqt6core6.
+    # Libraries found by dpkg-shlibdeps, then the font families named at
+    # run time. Debian 13 renamed the libraries whose interface may depend
+    # on the size of time_t (on every architecture, for the move to 64-bit
+    # time) by appending "t64": libqt6core6t64 is Debian 12's libqt6core6.
     foreach(required IN ITEMS
             libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libstdc++6 libc6
-            qt6-qpa-plugins fonts-wine fonts-crosextra-carlito fonts-dejavu-core)
+            fonts-wine fonts-crosextra-carlito fonts-dejavu-core)
         if(NOT required IN_LIST names AND NOT "${required}t64" IN_LIST names)
             fail("Depends lacks ${required}: ${depends}")
         endif()
     endforeach()
+    # Qt loads the X11 platform plugin at run time: the package that holds
+    # it on this system must be one the package depends on.
+    execute_process(COMMAND dpkg-query -S "*/qt6/plugins/platforms/libqxcb.so"
+        OUTPUT_VARIABLE owner RESULT_VARIABLE rc)
+    string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+    if(NOT rc EQUAL 0 OR NOT owner IN_LIST names)
+        fail("the xcb platform plugin's package (${owner}) is not in Depends: ${depends}")
+    endif()
     # A release without Wine's fonts must still be able to install it.
     if(NOT depends MATCHES "fonts-wine *\\| *fonts-crosextra-carlito")
         fail("Depends does not offer Carlito in place of fonts-wine: ${depends}")
@@ -258,6 +322,99 @@ elseif(STEP STREQUAL "control")
         if(NOT got STREQUAL version)
             fail("changelog's latest entry is ${got}, the package is ${version}")
         endif()
+        run("${parsechangelog}" -l "${WORK_DIR}/changelog" -S Distribution)
+        string(STRIP "${run_output}" got)
+        if(NOT got STREQUAL codename)
+            fail("changelog's latest entry is for ${got}, the package was built on ${codename}")
+        endif()
+    endif()
+
+# ------------------------------------------------------------------ guide --
+elseif(STEP STREQUAL "guide")
+    # Every command of the guide's and the README's shell blocks that names
+    # a file of ours names one the build makes, as the build names it: the
+    # package of a release (a build between releases carries the snapshot
+    # part the guide leaves out), the package the README's command builds
+    # (into the folder this check's build is the same as), the scripts and
+    # the program the set-up builds.
+    find_deb(deb)
+    get_filename_component(built "${deb}" NAME)
+    run(dpkg --print-architecture)
+    string(STRIP "${run_output}" arch)
+    run("${dpkg_deb}" --field "${deb}" Version)
+    string(STRIP "${run_output}" version)
+    string(REGEX REPLACE "[~+]git[0-9]+\\.[0-9a-f]+" "" release_version "${version}")
+    string(REGEX MATCH "~deb([0-9]+)u[0-9]+$" _ "${release_version}")
+    set(mark "${CMAKE_MATCH_1}")
+    set(named_here 0)
+    foreach(doc IN ITEMS docs/kullanim.md README.md)
+        file(STRINGS "${SOURCE_DIR}/${doc}" lines ENCODING UTF-8)
+        set(in_block FALSE)
+        foreach(line IN LISTS lines)
+            if(line MATCHES "^```")
+                if(in_block)
+                    set(in_block FALSE)
+                elseif(line MATCHES "^```(sh|console)?$")
+                    set(in_block TRUE)
+                endif()
+                continue()
+            endif()
+            if(NOT in_block)
+                continue()
+            endif()
+            string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+            foreach(word IN LISTS words)
+                if(word MATCHES "^(\\./)?(.*/)?(zorvik[^/]*\\.deb)$")
+                    set(name "${CMAKE_MATCH_3}")
+                    if(name MATCHES "[*?]")
+                        # A pattern: it must pick the package alone of what
+                        # the build made.
+                        file(GLOB picked RELATIVE "${out}" "${out}/${name}")
+                        if(NOT picked STREQUAL built)
+                            fail("${doc}: '${word}' picks '${picked}' of the build's files, not ${built} alone")
+                        endif()
+                    elseif(NOT name MATCHES "^zorvik_(.+)~deb([0-9]+)u[0-9]+_([a-z0-9]+)\\.deb$")
+                        fail("${doc}: '${name}' is not a package's name for a release (zorvik_VERSION~debNuM_ARCH.deb)")
+                    else()
+                        # The guide speaks to amd64 users: its names say so.
+                        string(REPLACE "~deb${mark}u" "~deb${CMAKE_MATCH_2}u" want
+                            "zorvik_${release_version}_${arch}.deb")
+                        string(REPLACE "_${arch}.deb" "_${CMAKE_MATCH_3}.deb" want "${want}")
+                        if(NOT name STREQUAL want)
+                            fail("${doc}: '${name}' is not what the build makes for Debian ${CMAKE_MATCH_2}: ${want}")
+                        endif()
+                        if(CMAKE_MATCH_2 STREQUAL mark)
+                            math(EXPR named_here "${named_here} + 1")
+                        endif()
+                    endif()
+                elseif(word MATCHES "^scripts/")
+                    if(NOT EXISTS "${SOURCE_DIR}/${word}")
+                        fail("${doc}: '${word}' is no file of the project")
+                    endif()
+                elseif(word MATCHES "^\\./build/(.*)$")
+                    # The set-up's build tree and its program.
+                    set(program "${CMAKE_MATCH_1}")
+                    file(READ "${SOURCE_DIR}/scripts/setup.sh" setup)
+                    if(NOT setup MATCHES "-B build " OR NOT program STREQUAL PROGRAM_NAME)
+                        fail("${doc}: '${word}' is not the program scripts/setup.sh builds")
+                    endif()
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    # The Windows files they name carry the project's version in their names.
+    foreach(doc IN ITEMS docs/kullanim.md README.md)
+        file(READ "${SOURCE_DIR}/${doc}" text)
+        string(REGEX MATCHALL "zorvik-[0-9][0-9.]*[0-9]-(win64|kaynak)" names "${text}")
+        foreach(name IN LISTS names)
+            if(NOT name MATCHES "^zorvik-${VERSION}-")
+                fail("${doc}: '${name}' is not of version ${VERSION}")
+            endif()
+        endforeach()
+    endforeach()
+    # The guide offers a package for each stable release (testing has none).
+    if(named_here EQUAL 0 AND mark MATCHES "^1[23]$")
+        fail("the guide names no package for Debian ${mark}")
     endif()
 
 # --------------------------------------------------------------- validate --

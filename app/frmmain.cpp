@@ -54,7 +54,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     Q_UNUSED(fontsReady);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(zorvik::mainWindowCaption());
-    setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
+    setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.rgb"))));
     createControls();
     m_access = new ScreenReaderAccess(this, this);
     connectHandlers();

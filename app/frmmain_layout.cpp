@@ -157,7 +157,10 @@ void TfrmMain::createBoard()
     for (int rod = 1; rod <= zorvik::kRods; ++rod) {
         for (int row = 0; row < zorvik::kRows; ++row) {
             const TBeadCell *picture = holder(zorvik::restBead(row));
-            m_cells[rod][row] = new TBeadCell(QStringLiteral("dugme%1%2").arg(rod).arg(row),
+            QString name = QStringLiteral("dugme00");
+            name[5] = QChar(u'0' + rod);
+            name[6] = QChar(u'0' + row);
+            m_cells[rod][row] = new TBeadCell(name,
                                               QPoint(kRodLeft[rod], kRowTop[row]),
                                               picture->bead(), picture->pixmap(), pnlIslem);
         }

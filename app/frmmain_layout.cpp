@@ -207,7 +207,8 @@ void TfrmMain::createListPanel()
     lSayilar->setLineWrapMode(QTextEdit::NoWrap);
     lSayilar->setTabChangesFocus(true);
     lSayilar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lSayilar->setFont(pixelFont(kVerdana, 53, true));
+    // Its font (Verdana 53 px bold) is set once the window has been painted:
+    // see setListFont.
     // A fresh QTextOption would wrap words again: only the alignment changes.
     QTextOption listOption = lSayilar->document()->defaultTextOption();
     listOption.setAlignment(Qt::AlignRight);

@@ -558,9 +558,13 @@ void TestMainWindow::controlUsesItsFontAndColour()
     window.frmMesajBox->applyScale(1);
     QWidget *widget = control(window, name);
     QVERIFY2(widget, qPrintable(name));
+    // The list takes its font once the window has been painted.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY2(widget->font().family() == family
+                     || widget->font().family() == zorvik::standInFamily(family),
+                 qPrintable(widget->font().family()));
     const QFont font = widget->font();
-    QVERIFY2(font.family() == family || font.family() == zorvik::standInFamily(family),
-             qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     if (colour.isValid())

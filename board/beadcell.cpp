@@ -22,7 +22,9 @@ void TBeadCell::assign(const TBeadCell &holder)
 
 void TBeadCell::paintEvent(QPaintEvent *)
 {
-    // The picture fills the box, which has no frame: QLabel's own painting
-    // would only work that out again for each of the forty-nine cells.
+    // The picture fills the box and has no transparency. The box is still not
+    // marked opaque: forty-nine opaque boxes would cut the board's frame
+    // behind them into a region of as many holes, dearer to paint round than
+    // the frame's fill under the pictures.
     QPainter(this).drawPixmap(0, 0, m_picture);
 }

@@ -5,6 +5,7 @@
 
 #include "access/screenreader.h"
 #include "app/colours.h"
+#include "app/fonts.h"
 #include "app/frmmesajbox.h"
 #include "app/listtext.h"
 #include "app/messagepresenter.h"
@@ -54,7 +55,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     Q_UNUSED(fontsReady);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(zorvik::mainWindowCaption());
-    setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.png"), "png")));
+    setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.rgb"))));
     createControls();
     m_access = new ScreenReaderAccess(this, this);
     connectHandlers();
@@ -77,7 +78,11 @@ void TfrmMain::connectHandlers()
     // Runs on every change of the box, the program's own included.
     connect(chkSor, &QCheckBox::toggled, this, [this] { chkSorClick(chkSor); });
     connect(sBoyut, &TTextSpinBox::textChanged, this, [this] { sBoyutChange(sBoyut); });
-    connect(lSayilar, &QTextEdit::textChanged, this, [this] { m_numberList.reset(); });
+    connect(lSayilar, &QTextEdit::textChanged, this, [this] {
+        setListFont();
+        m_numberList.reset();
+    });
+    lSayilar->installEventFilter(this);
 }
 
 void TfrmMain::setPresenter(MessagePresenter *presenter)
@@ -237,8 +242,25 @@ void TfrmMain::ToplamiYaz(qint64 total)
 
 // --- Exercise -------------------------------------------------------------
 
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // A caret in the list is drawn in the list's font.
+    if (watched == lSayilar && event->type() == QEvent::FocusIn)
+        setListFont();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::setListFont()
+{
+    if (m_listFontSet)
+        return;
+    m_listFontSet = true;
+    lSayilar->setFont(zorvik::pixelFont(zorvik::kVerdana, 53, true));
+}
+
 void TfrmMain::setListFontSize(std::int32_t points)
 {
+    setListFont();
     // Points follow the screen's text size, as on the system the program was
     // made for. Sizes of 0 or less, or absurdly large, have no sensible face:
     // they are held to what can still be drawn.
@@ -427,6 +449,15 @@ void TfrmMain::paintEvent(QPaintEvent *)
     // Painted rather than set in the palette, so that the controls keep the
     // system's colours wherever no colour of their own is given.
     QPainter(this).fillRect(rect(), zorvik::kWindowColour);
+    // The list is empty and without the focus at start, so its font changes
+    // no pixel of the first paint. Its face is one no other text uses: it is
+    // loaded once that paint is on the screen, two turns of the event loop
+    // on, after what the toolkit queues with the paint (or sooner, when the
+    // list is filled or takes the focus).
+    if (!m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &TfrmMain::setListFont); });
+    }
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *)

@@ -102,6 +102,7 @@ public:
     void FormShow(QObject *sender);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -117,6 +118,7 @@ private:
     void setTabOrder();
     void connectHandlers();
 
+    void setListFont();
     void setListFontSize(std::int32_t points);
     void setDigitColour(int rod, QColor colour);
 
@@ -156,4 +158,6 @@ private:
     std::optional<zorvik::NumberList> m_numberList;
     zorvik::Summation m_summation;
     bool m_shown = false;
+    bool m_painted = false;
+    bool m_listFontSet = false;
 };

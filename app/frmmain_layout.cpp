@@ -91,13 +91,13 @@ void TfrmMain::createLeftColumn()
     // The master pictures of the board, never shown.
     const auto makeHolder = [this](const char *name, int top, Bead bead, const char *file) {
         auto *holder = new TBeadCell(QString::fromLatin1(name), QPoint(8, top), bead,
-                                     zorvik::loadPicture(QString::fromLatin1(file), "png"), this);
+                                     zorvik::loadPicture(QString::fromLatin1(file)), this);
         holder->hide();
         return holder;
     };
-    imgSekil1 = makeHolder("imgSekil1", 482, Bead::Active, ":/assets/bead_active.png");
-    imgSekil2 = makeHolder("imgSekil2", 522, Bead::Resting, ":/assets/bead_resting.png");
-    imgSekil3 = makeHolder("imgSekil3", 567, Bead::Bare, ":/assets/rod_bare.png");
+    imgSekil1 = makeHolder("imgSekil1", 482, Bead::Active, ":/assets/bead_active.rgb");
+    imgSekil2 = makeHolder("imgSekil2", 522, Bead::Resting, ":/assets/bead_resting.rgb");
+    imgSekil3 = makeHolder("imgSekil3", 567, Bead::Bare, ":/assets/rod_bare.rgb");
 
     const QFont captionFont = pixelFont(kTahoma, 15, false);
     const QColor captionColour(0xCE, 0xCE, 0xCE);
@@ -112,7 +112,7 @@ void TfrmMain::createLeftColumn()
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(zorvik::loadPicture(QStringLiteral(":/assets/logo.jpg"), "jpeg"));
+    Image1->setPixmap(zorvik::loadPicture(QStringLiteral(":/assets/logo.rgb")));
     Image1->move(16, 19);
     Image1->adjustSize();
 }
@@ -157,7 +157,10 @@ void TfrmMain::createBoard()
     for (int rod = 1; rod <= zorvik::kRods; ++rod) {
         for (int row = 0; row < zorvik::kRows; ++row) {
             const TBeadCell *picture = holder(zorvik::restBead(row));
-            m_cells[rod][row] = new TBeadCell(QStringLiteral("dugme%1%2").arg(rod).arg(row),
+            QString name = QStringLiteral("dugme00");
+            name[5] = QChar(u'0' + rod);
+            name[6] = QChar(u'0' + row);
+            m_cells[rod][row] = new TBeadCell(name,
                                               QPoint(kRodLeft[rod], kRowTop[row]),
                                               picture->bead(), picture->pixmap(), pnlIslem);
         }
@@ -204,7 +207,8 @@ void TfrmMain::createListPanel()
     lSayilar->setLineWrapMode(QTextEdit::NoWrap);
     lSayilar->setTabChangesFocus(true);
     lSayilar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lSayilar->setFont(pixelFont(kVerdana, 53, true));
+    // Its font (Verdana 53 px bold) is set once the window has been painted:
+    // see setListFont.
     // A fresh QTextOption would wrap words again: only the alignment changes.
     QTextOption listOption = lSayilar->document()->defaultTextOption();
     listOption.setAlignment(Qt::AlignRight);

@@ -7,8 +7,12 @@
 
 namespace zorvik {
 
-// Reads a picture of a known format. Naming the format spares the start-up
-// the loading of every image plugin that guessing the format would need.
-QPixmap loadPicture(const QString &path, const char *format);
+// Reads one of the program's pictures (assets/*.rgb): its width and height
+// as two 32-bit little-endian numbers, then its rows, each pixel four bytes
+// in the order QImage::Format_RGB32 keeps them in memory on a little-endian
+// machine (blue, green, red, 255). Nothing is decoded: a picture stored
+// uncompressed is drawn from the program's own memory. A null pixmap for a
+// file that does not hold such a picture.
+QPixmap loadPicture(const QString &path);
 
 } // namespace zorvik

@@ -155,7 +155,7 @@ void TestBoard::boardIsAtRestAtStart()
     QCOMPARE(yellowLabels(*w.window), QString());
     QCOMPARE(litMarkers(*w.window), QString());
     for (int rod = 1; rod <= 7; ++rod)
-        QVERIFY(w->findChild<QLabel *>(QStringLiteral("dugme%1%2").arg(rod).arg(3)));
+        QVERIFY(w->findChild<TBeadCell *>(QStringLiteral("dugme%1%2").arg(rod).arg(3)));
 }
 
 void TestBoard::resetOfBoardAtRestRepaintsNoCell()

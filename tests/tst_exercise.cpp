@@ -656,7 +656,8 @@ void TestExercise::listFontAtStartUp()
     QCOMPARE(f->sBoyut->text(), QStringLiteral("40"));
     if (!at96Dpi(*f.window))
         QSKIP("the expected sizes are those at 96 DPI");
-    QCOMPARE(f->lSayilar->font().pixelSize(), 53);
+    // Set once the window has been painted.
+    QTRY_COMPARE(f->lSayilar->font().pixelSize(), 53);
 }
 
 void TestExercise::listFontFollowsSizeBox_data()

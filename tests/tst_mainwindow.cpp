@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include "app/panel.h"
+#include "app/pictures.h"
 #include "app/platform.h"
 #include "app/statusbar.h"
 #include "exercise/textspinbox.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -619,9 +619,13 @@ void TestMainWindow::controlUsesItsFontAndColour()
     window.frmMesajBox->applyScale(1);
     QWidget *widget = control(window, name);
     QVERIFY2(widget, qPrintable(name));
+    // The list takes its font once the window has been painted.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY2(widget->font().family() == family
+                     || widget->font().family() == zorvik::standInFamily(family),
+                 qPrintable(widget->font().family()));
     const QFont font = widget->font();
-    QVERIFY2(font.family() == family || font.family() == zorvik::standInFamily(family),
-             qPrintable(font.family()));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     // The face it is drawn in, as the font engine finds it.
@@ -1268,10 +1272,17 @@ void TestMainWindow::boxShowsItsTextLiterally()
 
 void TestMainWindow::logoAndCellPicturesHaveTheirSizes()
 {
-    QImageReader reader(QStringLiteral(":/assets/logo.jpg"));
-    QCOMPARE(reader.format(), QByteArray("jpeg"));
-    QCOMPARE(reader.size(), QSize(300, 207));
-    QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+    const struct {
+        const char *path;
+        QSize size;
+    } pictures[] = {{":/assets/logo.rgb", {300, 207}},     {":/assets/bead_active.rgb", {74, 47}},
+                    {":/assets/bead_resting.rgb", {74, 47}}, {":/assets/rod_bare.rgb", {74, 47}},
+                    {":/assets/icon.rgb", {64, 64}}};
+    for (const auto &picture : pictures) {
+        const QPixmap pixmap = zorvik::loadPicture(QString::fromLatin1(picture.path));
+        QVERIFY2(!pixmap.isNull(), picture.path);
+        QCOMPARE(pixmap.size(), picture.size);
+    }
 
     TfrmMain window;
     QCOMPARE(window.Image1->pixmap().size(), QSize(300, 207));

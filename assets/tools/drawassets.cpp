@@ -7,8 +7,10 @@
 //
 // Usage: zorvik_drawassets <output folder>
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -16,6 +18,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTransform>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -593,13 +596,52 @@ QImage drawIcon(int size)
 
 // ---------------------------------------------------------------------------
 
-bool save(const QImage &image, const QDir &dir, const QString &name, const char *format,
-          int quality = -1)
+// What a decoder makes of the image saved as a JPEG of this quality.
+QImage asJpeg(const QImage &image, int quality)
 {
-    // RGB888 keeps PNGs free of an alpha channel, which the board relies on
-    // to paint cells without blending.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPG", quality);
+    return QImage::fromData(bytes, "JPG");
+}
+
+// The program's own picture file (app/pictures.h): width and height as
+// 32-bit little-endian numbers, then the rows as QImage::Format_RGB32 keeps
+// them in memory on a little-endian machine.
+bool saveRaw(const QImage &image, const QDir &dir, const QString &name)
+{
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "rows are written as memory holds them");
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const QString path = dir.filePath(name);
-    if (!image.convertToFormat(QImage::Format_RGB888).save(path, format, quality)) {
+    QSaveFile file(path);
+    uchar header[8];
+    qToLittleEndian<quint32>(quint32(rgb.width()), header);
+    qToLittleEndian<quint32>(quint32(rgb.height()), header + 4);
+    bool ok = !rgb.isNull() && file.open(QIODevice::WriteOnly)
+              && file.write(reinterpret_cast<const char *>(header), sizeof header) == sizeof header;
+    for (int y = 0; ok && y < rgb.height(); ++y) {
+        // Opaque pictures: the byte Format_RGB32 leaves undefined is 255.
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        QByteArray row(rgb.width() * 4, Qt::Uninitialized);
+        for (int x = 0; x < rgb.width(); ++x)
+            qToLittleEndian<quint32>(line[x] | 0xFF000000u, row.data() + x * 4);
+        ok = file.write(row) == row.size();
+    }
+    if (!ok || !file.commit()) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s\n", qPrintable(path));
+    return true;
+}
+
+bool save(const QImage &image, const QDir &dir, const QString &name, const char *format)
+{
+    // RGB888 keeps the PNGs free of an alpha channel, as the program's own
+    // pictures are.
+    const QString path = dir.filePath(name);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(path, format)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return false;
     }
@@ -627,11 +669,15 @@ int main(int argc, char *argv[])
     }
 
     bool ok = true;
-    ok &= save(drawBead(kActiveBead), dir, "bead_active.png", "PNG");
-    ok &= save(drawBead(kRestingBead), dir, "bead_resting.png", "PNG");
-    ok &= save(drawBareRod(), dir, "rod_bare.png", "PNG");
-    ok &= save(drawLogo(), dir, "logo.jpg", "JPG", 90);
-    ok &= save(drawIcon(64), dir, "icon.png", "PNG");
+    ok &= saveRaw(drawBead(kActiveBead), dir, "bead_active.rgb");
+    ok &= saveRaw(drawBead(kRestingBead), dir, "bead_resting.rgb");
+    ok &= saveRaw(drawBareRod(), dir, "rod_bare.rgb");
+    // The logo is shown as a JPEG of quality 90 decodes: the same pixels.
+    ok &= saveRaw(asJpeg(drawLogo(), 90), dir, "logo.rgb");
+    const QImage icon = drawIcon(64);
+    ok &= saveRaw(icon, dir, "icon.rgb");
+    // The desktop's icons (and zorvik.ico, made from icon.png).
+    ok &= save(icon, dir, "icon.png", "PNG");
     ok &= save(drawIcon(256), dir, "icon-256.png", "PNG");
     return ok ? 0 : 1;
 }

@@ -31,6 +31,7 @@ import glob
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -182,6 +183,16 @@ def ppm_of(*command):
                                   capture_output=True, check=True).stdout)
 
 
+def program_picture(name):
+    """The pixels of one of the program's pictures (app/pictures.h), row by
+    row, as (red, green, blue)."""
+    with open(os.path.join(ASSETS, name), "rb") as f:
+        data = f.read()
+    width, height = struct.unpack("<II", data[:8])
+    return [(data[at + 2], data[at + 1], data[at])
+            for at in range(8, 8 + 4 * width * height, 4)]
+
+
 def bead_pattern(digit):
     """Row 0 to 6 of a rod showing a digit: A active, R resting, B bare rod."""
     return ("RB" if digit < 5 else "BA") + "A" * (digit % 5) + "B" + "R" * (4 - digit % 5)
@@ -192,10 +203,8 @@ class Board:
 
     def __init__(self, server, client):
         self.server, self.client = server, client
-        self.pictures = {key: ppm_of("convert", os.path.join(ASSETS, name), "ppm:-").region(
-            0, 0, 74, 47) for key, name in (("A", "bead_active.png"),
-                                           ("R", "bead_resting.png"),
-                                           ("B", "rod_bare.png"))}
+        self.pictures = {key: program_picture(name) for key, name in (
+            ("A", "bead_active.rgb"), ("R", "bead_resting.rgb"), ("B", "rod_bare.rgb"))}
 
     def nearest(self, cell):
         """The picture a cell shows: the closest of the three, or "?" when

@@ -49,6 +49,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# A font cache that fontconfig (2.15) writes under SOURCE_DATE_EPOCH, as any
+# command scripts/debian.sh runs has it, keeps its folder's time without the
+# nanoseconds and never holds again: every program started after it reads
+# all fonts anew. Written without it, the caches hold for every later
+# program, with it or without.
+env -u SOURCE_DATE_EPOCH fc-cache || echo "== set-up: fc-cache failed: the fonts may be read anew at every start" >&2
+
 # The locale a Turkish learner has: Orca speaks its own words in it.
 if ! locale -a 2>/dev/null | grep -qx 'tr_TR.utf8'; then
     sed -i 's/^# *\(tr_TR.UTF-8 UTF-8\)/\1/' /etc/locale.gen

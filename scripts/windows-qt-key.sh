@@ -5,8 +5,9 @@
 # Prints the key of the static Qt for Windows (its cache folder is
 # qt-KEY): a hash of everything the Qt's bytes depend on. That is
 # dist/windows/qt.sh (with the Qt source's version), the toolchain file, the
-# patches, the script that builds it (scripts/windows/qt.sh), and the versions of Debian 13's packages that build it: the
-# MinGW-w64 compilers, binutils, the C runtime (where the stack protector's
+# patches, the scripts that build it and gather its licence notices
+# (scripts/windows/qt.sh, dist/windows/notices.py), and the versions of
+# Debian 13's packages that build it: the MinGW-w64 compilers, binutils, the C runtime (where the stack protector's
 # and the fortified functions live) and Qt's host tools. A toolchain update
 # in Debian 13 is a new key, and so a new Qt.
 #
@@ -39,6 +40,6 @@ versions() {
         echo "$package $version"
     done
 }
-inputs=(dist/windows/qt.sh dist/windows/mingw-w64.cmake scripts/windows/qt.sh)
+inputs=(dist/windows/qt.sh dist/windows/mingw-w64.cmake scripts/windows/qt.sh dist/windows/notices.py)
 for patch in "${qt_patches[@]}"; do inputs+=("dist/windows/patches/$patch"); done
 { cat "${inputs[@]}"; versions; } | sha256sum | cut -c1-12

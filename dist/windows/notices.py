@@ -22,12 +22,12 @@ import sys
 
 # Folders (relative to the source) whose qt_attribution.json names code that
 # ends up in the program: Core, Gui, Widgets and the libraries they bundle,
-# as dist/windows/qt.sh configures them (no HarfBuzz, PCRE2, Markdown or
-# PDF).
+# as dist/windows/qt.sh configures them (no HarfBuzz, PCRE2, libjpeg,
+# Markdown or PDF).
 USED = [
     "src/corelib/text", "src/gui/painting",
     "src/3rdparty/blake2", "src/3rdparty/double-conversion", "src/3rdparty/easing",
-    "src/3rdparty/freetype", "src/3rdparty/icc", "src/3rdparty/libjpeg",
+    "src/3rdparty/freetype", "src/3rdparty/icc",
     "src/3rdparty/libpng", "src/3rdparty/md4", "src/3rdparty/md5",
     "src/3rdparty/rfc6234", "src/3rdparty/sha1", "src/3rdparty/sha3",
     "src/3rdparty/siphash", "src/3rdparty/tinycbor", "src/3rdparty/zlib",

@@ -9,7 +9,7 @@
 # Qt is configured with what the program and its Qt Test suites use, and no
 # more: a static build drops the code nothing calls, but not the code a
 # feature that is on wires in (a style sheet parser the style asks, item
-# views the accessibility bridge knows, a JPEG reader the image loader
+# views the accessibility bridge knows, an image reader the image loader
 # lists). Every -no-feature below is code zorvik.exe would otherwise carry or
 # Qt would build for nothing.
 
@@ -55,10 +55,11 @@ qt_configure_options=(
     # on Debian). FreeType is what the offscreen platform of the test suites
     # draws text with on Windows (Qt's only font database there); the
     # program itself draws with GDI's fonts and links none of it (patches/
-    # windows-platform-without-freetype-engine.patch). libjpeg
-    # reads the logo (assets/logo.jpg, read as "jpeg" by app/pictures.cpp),
-    # libpng the bead pictures and the icon.
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype
+    # windows-platform-without-freetype-engine.patch). The program's own
+    # pictures are raw rows of pixels that need no decoder; libpng reads the
+    # pictures of Qt's own resources (the styles' icons). No JPEG: nothing
+    # reads one.
+    -qt-zlib -qt-libpng -no-libjpeg -qt-freetype
     -no-zstd
     # No text is shaped beyond what the font's own character map gives:
     # Turkish letters are single code points with no ligatures, kerning or
@@ -73,7 +74,7 @@ qt_configure_options=(
     # speaks to a system tray or a session manager.
     -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-filesystemwatcher
     -no-feature-systemtrayicon -no-feature-sessionmanager
-    # Image formats: JPEG and PNG only (above); nothing reads GIF, ICO (the
+    # Image formats: PNG only (above); nothing reads GIF, ICO (the
     # exe's icon is a Windows resource), BMP, PPM, XBM, animations or
     # QPicture files, and nothing writes PDF.
     -no-feature-gif -no-feature-ico -no-feature-movie -no-feature-picture

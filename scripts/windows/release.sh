@@ -14,22 +14,21 @@
 # same source, and SHA256SUMS, written after everything else, names them all
 # (docs/windows-reproducible.md).
 shipped() {
-    local version
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+    local version=$1
     find build-windows -maxdepth 1 -type f \( -name zorvik.exe -o -name "zorvik-$version-*" \
             -o -name "${qt_source_package}_*" \) -printf '%f\n' | LC_ALL=C sort
 }
 
 write_release_files() {
     local version file
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+    version=$(project_version)
     make_source_archive "build-windows/zorvik-$version-kaynak.tar.gz"
     fetch_qt_source
     find build-windows -maxdepth 1 -name "${qt_source_package}_*" -delete
     for file in "$qt_dsc" $(dsc_files "$qt_dsc"); do
         cp "$cache/src/${file##*/}" build-windows/
     done
-    shipped | (cd build-windows && xargs -r -d '\n' sha256sum) > build-windows/SHA256SUMS.new
+    shipped "$version" | (cd build-windows && xargs -r -d '\n' sha256sum) > build-windows/SHA256SUMS.new
     mv build-windows/SHA256SUMS.new build-windows/SHA256SUMS
     while read -r _ file; do
         echo "   build-windows/$file: $(stat -c %s "build-windows/$file") bytes"

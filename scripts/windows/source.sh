@@ -29,6 +29,12 @@ take_source_time() {
     export SOURCE_DATE_EPOCH
 }
 
+# The version the project's CMakeLists.txt gives, which the release's file
+# names carry.
+project_version() {
+    sed -n 's/^project(zorvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
 # make_source_archive OUT: the project's files as the scripts take them
 # (project_files: in a checkout the tracked and untracked files git does not
 # ignore; elsewhere the tree less its build folders), with the time file,
@@ -38,7 +44,7 @@ take_source_time() {
 # a name and a time. A tree unpacked from it makes the same archive again.
 make_source_archive() {
     local out=$1 version staging
-    version=$(sed -n 's/^project(zorvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    version=$(project_version)
     staging=$(mktemp -d)
     mkdir "$staging/zorvik-$version"
     project_files | tar -C "$staging/zorvik-$version" -xf -

@@ -380,8 +380,13 @@ bool isOfKind(const QObject *object, const QMetaObject *kind)
     return kind && object->metaObject()->inherits(kind);
 }
 
-QAccessibleInterface *elementFor(const QString &, QObject *object)
+QAccessibleInterface *elementFor(const QString &className, QObject *object)
 {
+    // The toolkit asks once for each class of the object's, the most derived
+    // first, and every control is asked for as it is shown. The answer
+    // depends on the object alone: it is given at the first asking.
+    if (!object || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && viewOf(widget))
         return new FilteredContainer(widget, QAccessible::Window);

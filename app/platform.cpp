@@ -7,12 +7,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThreadPool>
 #include <QWidget>
 #include <QWindow>
 
 #include <optional>
 
 #if defined(ZORVIK_X11)
+#include <QLibrary>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <type_traits>
 #include <vector>
 #endif
 
@@ -31,6 +34,60 @@ namespace zorvik {
 
 #if defined(ZORVIK_X11)
 namespace {
+
+// libxcb is loaded by name when it is first needed, not linked: a library
+// the program links stands in the dynamic linker's path for every symbol it
+// looks up while the program starts. Qt's X11 platform plugin has loaded it
+// by then anyway.
+struct Xcb {
+    decltype(&xcb_connect) connect = nullptr;
+    decltype(&xcb_connection_has_error) connection_has_error = nullptr;
+    decltype(&xcb_disconnect) disconnect = nullptr;
+    decltype(&xcb_flush) flush = nullptr;
+    decltype(&xcb_intern_atom) intern_atom = nullptr;
+    decltype(&xcb_intern_atom_reply) intern_atom_reply = nullptr;
+    decltype(&xcb_get_property) get_property = nullptr;
+    decltype(&xcb_get_property_reply) get_property_reply = nullptr;
+    decltype(&xcb_get_property_value) get_property_value = nullptr;
+    decltype(&xcb_get_property_value_length) get_property_value_length = nullptr;
+    decltype(&xcb_query_tree) query_tree = nullptr;
+    decltype(&xcb_query_tree_reply) query_tree_reply = nullptr;
+    decltype(&xcb_send_event) send_event = nullptr;
+    bool loaded = false;
+};
+
+// Null functions, and loaded false, where libxcb or one of them is missing.
+const Xcb &xcb()
+{
+    static const Xcb functions = [] {
+        Xcb f;
+        QLibrary library(QStringLiteral("xcb"), 1);
+        if (!library.load())
+            return f;
+        bool all = true;
+        const auto get = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            all = all && function;
+        };
+        get(f.connect, "xcb_connect");
+        get(f.connection_has_error, "xcb_connection_has_error");
+        get(f.disconnect, "xcb_disconnect");
+        get(f.flush, "xcb_flush");
+        get(f.intern_atom, "xcb_intern_atom");
+        get(f.intern_atom_reply, "xcb_intern_atom_reply");
+        get(f.get_property, "xcb_get_property");
+        get(f.get_property_reply, "xcb_get_property_reply");
+        get(f.get_property_value, "xcb_get_property_value");
+        get(f.get_property_value_length, "xcb_get_property_value_length");
+        get(f.query_tree, "xcb_query_tree");
+        get(f.query_tree_reply, "xcb_query_tree_reply");
+        get(f.send_event, "xcb_send_event");
+        f.loaded = all;
+        return f;
+    }();
+    return functions;
+}
 
 struct FreeReply {
     void operator()(void *reply) const { std::free(reply); }
@@ -40,18 +97,18 @@ using Reply = std::unique_ptr<T, FreeReply>;
 
 bool xServerReachable()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || !xcb().loaded)
         return false;
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    xcb_connection_t *connection = xcb().connect(nullptr, nullptr);
+    const bool reachable = xcb().connection_has_error(connection) == 0;
+    xcb().disconnect(connection);
     return reachable;
 }
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    const Reply<xcb_intern_atom_reply_t> reply(xcb().intern_atom_reply(
+        c, xcb().intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -60,13 +117,13 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 std::vector<uint32_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name,
                                xcb_atom_t type)
 {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr));
+    const Reply<xcb_get_property_reply_t> reply(xcb().get_property_reply(
+        c, xcb().get_property(c, 0, window, name, type, 0, 1024), nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
-    const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    const auto *values = static_cast<const uint32_t *>(xcb().get_property_value(reply.get()));
     return std::vector<uint32_t>(values,
-                                 values + xcb_get_property_value_length(reply.get()) / 4);
+                                 values + xcb().get_property_value_length(reply.get()) / 4);
 }
 
 // An EWMH window manager names a child window of its own on the root window,
@@ -86,7 +143,7 @@ bool windowManagerRuns(xcb_connection_t *c, xcb_window_t root)
 std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window)
 {
     const Reply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        xcb().query_tree_reply(c, xcb().query_tree(c, window), nullptr));
     if (!tree)
         return std::nullopt;
     const xcb_window_t root = tree->root;
@@ -103,10 +160,10 @@ std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window)
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(c, 0, root,
+    xcb().send_event(c, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
-    xcb_flush(c);
+    xcb().flush(c);
 
     // Qt's event thread reads the connection, so the answer is polled for
     // rather than waited for as an event. A window manager answers within a
@@ -135,7 +192,8 @@ std::optional<QMargins> frameBeforeShow(QWidget *window)
     // Other platforms may answer for X11 too (offscreen does, without a
     // connection).
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection())
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()
+        && xcb().loaded)
         return frameExtents(x11->connection(), xcb_window_t(window->winId()));
 #endif
     // Elsewhere the frame follows from the window's flags as soon as the
@@ -189,6 +247,15 @@ void centreOnDesktop(QWidget *window)
 void switchOffDpiScaling()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+void paintOnOneThread()
+{
+    // Qt 6.4 hands the strips to the global pool, which the program has no
+    // other use for; later versions keep a pool of their own for painting,
+    // which they leave aside when this is set.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    qputenv("QT_NO_GUI_THREADPOOL", "1");
 }
 
 double textScaleFactor(const QWidget *widget)

@@ -54,6 +54,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     static const bool fontsReady = (zorvik::installFontFallbacks(), true);
     Q_UNUSED(fontsReady);
     setObjectName(QStringLiteral("frmMain"));
+    // paintEvent covers every pixel: the toolkit need not fill the background
+    // under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(zorvik::mainWindowCaption());
     setWindowIcon(QIcon(zorvik::loadPicture(QStringLiteral(":/assets/icon.rgb"))));
     createControls();

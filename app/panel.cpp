@@ -3,6 +3,7 @@
 
 #include "app/panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 void DockLayout::add(QWidget *child, Dock dock, int extent)
@@ -51,9 +52,13 @@ void TPanel::resizeEvent(QResizeEvent *)
     m_docking.apply(rect());
 }
 
-void TPanel::paintEvent(QPaintEvent *)
+void TPanel::paintEvent(QPaintEvent *event)
 {
     if (m_caption.isEmpty())
+        return;
+    // Where the docked controls cover the whole panel (Panel1, under the list
+    // and its title), the caption is never seen: it is not laid out at all.
+    if (event->region().subtracted(childrenRegion()).isEmpty())
         return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));

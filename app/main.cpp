@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     zorvik::choosePlatform(argc, argv);
     zorvik::switchOffDpiScaling();
     QApplication application(argc, argv);
+    zorvik::paintOnOneThread();
 
     TfrmMain frmMain;
     frmMain.show();

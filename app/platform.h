@@ -21,6 +21,12 @@ void choosePlatform(int argc, char *argv[]);
 // the screen's DPI; call before the application object exists.
 void switchOffDpiScaling();
 
+// Qt paints a large fill in strips on a pool of threads, starting a thread
+// for each strip up to one a core. The window's fills are over sooner than
+// those threads are started: they are painted on one thread. Call once the
+// application object exists, before the first paint.
+void paintOnOneThread();
+
 // How much larger than at 96 DPI the screen's text is: the message window
 // follows the screen's text size by this factor.
 double textScaleFactor(const QWidget *widget);

@@ -71,6 +71,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     zorvik::switchOffDpiScaling();
     QApplication application(argc, argv);
+    zorvik::paintOnOneThread();
 
     TfrmMain frmMain;
     frmMain.show();

@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
 {
     zorvik::switchOffDpiScaling();
     QApplication application(argc, argv);
+    zorvik::paintOnOneThread();
 
     TfrmMain frmMain;
     new FirstPaintReporter(&frmMain);

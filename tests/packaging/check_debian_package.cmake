@@ -280,8 +280,8 @@ elseif(STEP STREQUAL "control")
     string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
     string(REGEX REPLACE "[ \t\n]" "" names "${names}")
     string(REGEX REPLACE "[,|]" ";" names "${names}")
-    # Libraries found by dpkg-shlibdeps, then the font families named at
-    # run time. Debian 13 renamed the libraries whose interface may depend
+    # Libraries found by dpkg-shlibdeps, libxcb1 (loaded by name on X11),
+    # then the font families named at run time. Debian 13 renamed the libraries whose interface may depend
     # on the size of time_t (on every architecture, for the move to 64-bit
     # time) by appending "t64": libqt6core6t64 is Debian 12's libqt6core6.
     foreach(required IN ITEMS

@@ -26,7 +26,6 @@
 #include <cstring>
 #include <memory>
 #include <thread>
-#include <type_traits>
 #include <vector>
 #endif
 
@@ -39,20 +38,17 @@ namespace {
 // the program links stands in the dynamic linker's path for every symbol it
 // looks up while the program starts. Qt's X11 platform plugin has loaded it
 // by then anyway.
+// The functions used here, each named once: without its "xcb_" prefix for
+// the member that holds it, in full for the symbol it is resolved from.
+#define ZORVIK_XCB_FUNCTIONS(F)                                                                    \
+    F(connect) F(connection_has_error) F(disconnect) F(flush) F(intern_atom)                       \
+    F(intern_atom_reply) F(get_property) F(get_property_reply) F(get_property_value)               \
+    F(get_property_value_length) F(query_tree) F(query_tree_reply) F(send_event)
+
 struct Xcb {
-    decltype(&xcb_connect) connect = nullptr;
-    decltype(&xcb_connection_has_error) connection_has_error = nullptr;
-    decltype(&xcb_disconnect) disconnect = nullptr;
-    decltype(&xcb_flush) flush = nullptr;
-    decltype(&xcb_intern_atom) intern_atom = nullptr;
-    decltype(&xcb_intern_atom_reply) intern_atom_reply = nullptr;
-    decltype(&xcb_get_property) get_property = nullptr;
-    decltype(&xcb_get_property_reply) get_property_reply = nullptr;
-    decltype(&xcb_get_property_value) get_property_value = nullptr;
-    decltype(&xcb_get_property_value_length) get_property_value_length = nullptr;
-    decltype(&xcb_query_tree) query_tree = nullptr;
-    decltype(&xcb_query_tree_reply) query_tree_reply = nullptr;
-    decltype(&xcb_send_event) send_event = nullptr;
+#define ZORVIK_XCB_MEMBER(name) decltype(&xcb_##name) name = nullptr;
+    ZORVIK_XCB_FUNCTIONS(ZORVIK_XCB_MEMBER)
+#undef ZORVIK_XCB_MEMBER
     bool loaded = false;
 };
 
@@ -65,24 +61,11 @@ const Xcb &xcb()
         if (!library.load())
             return f;
         bool all = true;
-        const auto get = [&](auto &function, const char *name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                library.resolve(name));
-            all = all && function;
-        };
-        get(f.connect, "xcb_connect");
-        get(f.connection_has_error, "xcb_connection_has_error");
-        get(f.disconnect, "xcb_disconnect");
-        get(f.flush, "xcb_flush");
-        get(f.intern_atom, "xcb_intern_atom");
-        get(f.intern_atom_reply, "xcb_intern_atom_reply");
-        get(f.get_property, "xcb_get_property");
-        get(f.get_property_reply, "xcb_get_property_reply");
-        get(f.get_property_value, "xcb_get_property_value");
-        get(f.get_property_value_length, "xcb_get_property_value_length");
-        get(f.query_tree, "xcb_query_tree");
-        get(f.query_tree_reply, "xcb_query_tree_reply");
-        get(f.send_event, "xcb_send_event");
+#define ZORVIK_XCB_RESOLVE(name)                                                                   \
+    f.name = reinterpret_cast<decltype(f.name)>(library.resolve("xcb_" #name));                    \
+    all = all && f.name;
+        ZORVIK_XCB_FUNCTIONS(ZORVIK_XCB_RESOLVE)
+#undef ZORVIK_XCB_RESOLVE
         f.loaded = all;
         return f;
     }();

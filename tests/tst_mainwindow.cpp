@@ -21,11 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -912,6 +914,27 @@ void TestMainWindow::lastStatusPanelReachesRightEnd()
     w->resize(width, 528);
     QCOMPARE(w->StatusBar1->geometry(), QRect(0, 509, width, 19));
     QCOMPARE(w->StatusBar1->panel(3)->geometry(), QRect(410, 0, width - 410, 19));
+
+    // Every panel looks as a label in Qt's own sunken frame does: the same
+    // frame, the text at the same place.
+    QWidget framed;
+    framed.resize(w->StatusBar1->size());
+    framed.setAutoFillBackground(true);
+    for (int i = 0; i < 4; ++i) {
+        const QLabel *panel = w->StatusBar1->panel(i);
+        auto *label = new QLabel(panel->text(), &framed);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(panel->alignment());
+        label->setGeometry(panel->geometry());
+    }
+    QImage painted = w->StatusBar1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected = framed.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The bar's size grip lies over the last panel's end.
+    const auto *grip = w->StatusBar1->findChild<QSizeGrip *>();
+    QVERIFY(grip);
+    for (QImage *image : {&painted, &expected})
+        QPainter(image).fillRect(grip->geometry(), Qt::magenta);
+    QCOMPARE(painted, expected);
 }
 
 // --- Start-up ----------------------------------------------------------------

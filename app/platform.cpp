@@ -37,9 +37,8 @@ namespace {
 // libxcb is loaded by name when it is first needed, not linked: a library
 // the program links stands in the dynamic linker's path for every symbol it
 // looks up while the program starts. Qt's X11 platform plugin has loaded it
-// by then anyway.
-// The functions used here, each named once: without its "xcb_" prefix for
-// the member that holds it, in full for the symbol it is resolved from.
+// by then anyway. Each function used is named once below, without its
+// "xcb_" prefix.
 #define ZORVIK_XCB_FUNCTIONS(F)                                                                    \
     F(connect) F(connection_has_error) F(disconnect) F(flush) F(intern_atom)                       \
     F(intern_atom_reply) F(get_property) F(get_property_reply) F(get_property_value)               \
